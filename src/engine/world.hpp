@@ -1,0 +1,162 @@
+#pragma once
+// The world: every live object, the frame loop, scenes by name, time and randomness.
+// One World stands for one run of the game; it can be built and torn down many times.
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/object.hpp"
+#include "engine/random.hpp"
+
+namespace eng {
+
+struct Time {
+    double delta = 0;           // scaled seconds of this frame
+    double unscaled_delta = 0;  // real seconds of this frame, capped
+    double time = 0;            // scaled seconds since the world began
+    double unscaled_time = 0;
+    double scale = 1;  // 0 pauses everything that counts game time
+    long long frame = 0;
+    static constexpr double kFixedDelta = 1.0 / 60;  // physics step
+    static constexpr double kMaxDelta = 1.0 / 3;     // a longer frame is cut to this
+    float interpolation = 0;  // how far drawing is between the last two physics steps
+    int target_fps = 60;
+};
+
+// Points in the frame where engine modules hook their work.
+enum class Phase { Input, Physics, Animation, Commit, Count };
+
+// Where the engine was when a callback threw; logs it and lets the frame go on.
+void report_error(const char* where, const Component* c, const std::exception& e);
+template <class F>
+void guarded(const char* where, const Component* c, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        report_error(where, c, e);
+    }
+}
+
+class World {
+public:
+    explicit World(std::uint64_t seed = 1);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world being run; components reach it through their object.
+    static World& current();
+    static World* current_or_null();
+
+    // Objects. Creating in a scene builder or a template defers waking until it is complete.
+    Object& create(std::string name, Object* parent = nullptr);
+    Object& instantiate(const Template& t, Vec2 position, float rotation = 0, Object* parent = nullptr);
+    Object& instantiate(const Template& t, Object* parent = nullptr);
+    void destroy(Object& o, double delay_seconds = 0);
+    // Keeps a root object alive across scene loads.
+    void keep_across_scenes(Object& o);
+
+    Object* find(std::string_view name) const;  // an active root-to-leaf search by name
+    Object* find_with_tag(std::string_view tag) const;
+    std::vector<Object*> find_all_with_tag(std::string_view tag) const;
+    template <class T>
+    T* find_component() const {
+        for (auto& o : objects_)
+            if (!o->doomed_ && o->active())
+                if (T* t = o->get<T>()) return t;
+        return nullptr;
+    }
+    std::vector<Object*> roots() const;
+    std::size_t object_count() const { return objects_.size(); }
+
+    // Scenes.
+    using SceneBuilder = std::function<void(World&)>;
+    void add_scene(std::string name, SceneBuilder build);
+    bool has_scene(std::string_view name) const { return scenes_.count(std::string(name)) > 0; }
+    void load_scene(std::string name);  // at the end of this frame; the first request wins
+    void open_scene(const std::string& name);  // right now, between frames
+    const std::string& scene_name() const { return scene_; }
+    const std::string* pending_scene() const { return next_scene_.empty() ? nullptr : &next_scene_; }
+
+    // The frame loop.
+    void frame(double real_seconds);
+    void gui();  // the immediate-mode debug interface, called while drawing
+    void notify_pause(bool paused);
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    void set_time_scale(double s) { time_.scale = s < 0 ? 0 : s; }
+    Random& random() { return random_; }  // everything that decides the game
+    Random& looks() { return looks_; }    // what only changes the look
+    int on_phase(Phase p, std::function<void()> f);
+    void remove_hook(int id);
+    void request_quit() { quit_ = true; }
+    bool quit_requested() const { return quit_; }
+
+    // Engine modules (physics, drawing, sound, pointer...), made on first use, torn down last.
+    template <class S>
+    S& service() {
+        auto it = services_.find(typeid(S));
+        if (it != services_.end()) return *static_cast<S*>(it->second.get());
+        auto owned = std::make_shared<S>(*this);
+        S& s = *owned;
+        services_[typeid(S)] = owned;
+        service_order_.push_back(owned);
+        return s;
+    }
+    template <class S>
+    S* find_service() const {
+        auto it = services_.find(typeid(S));
+        return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+    }
+
+    // Counts for tests and benchmarks.
+    std::size_t updating_count() const { return updaters_.size(); }
+    std::size_t routine_count() const { return routines_.size(); }
+
+private:
+    friend class Object;
+    friend class Component;
+
+    void wake_built(std::size_t first_index);
+    void enable(Component& c);
+    void disable(Component& c);
+    void run_starts();
+    void run_updates();
+    void run_routines(bool end_of_frame);
+    void resume(RoutineState& r);
+    void cancel_routines(const Component& c, std::string_view name = {});
+    void destroy_now(Object& o);
+    void run_destruction();
+    void change_scene();
+    void run_hooks(Phase p);
+    Component& add_routine(Component& c, std::string name, Routine r);
+
+    std::list<std::unique_ptr<Object>> objects_;
+    std::map<const Object*, std::list<std::unique_ptr<Object>>::iterator> where_;
+    std::vector<Object*> built_;  // made while building, waiting to wake
+    int building_ = 0;
+    long long next_seq_ = 1;
+    std::map<long long, Component*> updaters_;  // in creation order
+    std::map<long long, Component*> gui_;
+    std::vector<Component*> starts_;
+    std::vector<std::unique_ptr<RoutineState>> routines_;
+    std::vector<Object*> doomed_;
+    std::vector<std::pair<double, Ref<Object>>> timed_destroy_;
+    std::map<std::string, SceneBuilder> scenes_;
+    std::string scene_, next_scene_;
+    Time time_;
+    double physics_clock_ = 0;
+    Random random_, looks_;
+    std::map<int, std::pair<Phase, std::function<void()>>> hooks_;
+    int next_hook_ = 1;
+    bool quit_ = false;
+    std::map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::shared_ptr<void>> service_order_;
+    World* previous_ = nullptr;
+};
+
+}  // namespace eng
