@@ -98,6 +98,12 @@ Vec2 Object::inverse_transform_point(Vec2 world_point) const {
     return {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0};
 }
 
+Vec2 Object::draw_offset() const {
+    Vec2 d = draw_offset_;
+    for (const Object* p = parent_; p; p = p->parent_) d += p->draw_offset_;
+    return d;
+}
+
 void Object::set_parent(Object* parent, bool keep_world_position) {
     if (parent == parent_) return;
     for (Object* p = parent; p; p = p->parent_)

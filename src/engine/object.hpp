@@ -130,6 +130,10 @@ public:
     Vec2 right() const { return rotate({1, 0}, rotation()); }
     Vec2 up() const { return rotate({0, 1}, rotation()); }
     Vec2 transform_point(Vec2 local) const;
+    // Where drawing shows the object relative to its true position: physics sets this to draw
+    // bodies between their last two steps. Children move with it.
+    Vec2 draw_offset() const;
+    void set_own_draw_offset(Vec2 d) { draw_offset_ = d; }
     Vec2 inverse_transform_point(Vec2 world_point) const;
 
     // Tree.
@@ -191,7 +195,7 @@ private:
     std::string name_, tag_;
     long long seq_;
     int layer_ = 0;
-    Vec2 local_pos_{}, local_scale_{1, 1};
+    Vec2 local_pos_{}, local_scale_{1, 1}, draw_offset_{};
     float local_rot_ = 0;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
