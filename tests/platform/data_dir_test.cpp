@@ -1,29 +1,13 @@
 // The data folder: where it is, that it is writable, and that one instance holds it.
 #include "platform/data_dir.hpp"
 
-#include <cstdlib>
-#include <optional>
-
 #include "support.hpp"
 
 using namespace plat;
+using plat::test::EnvVar;
 using plat::test::TempDir;
 
 namespace {
-
-// Sets an environment variable for one scope.
-class EnvVar {
-  public:
-    EnvVar(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-    }
-    ~EnvVar() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 class DataDirTest : public plat::test::LogWatch {
   protected:
