@@ -22,6 +22,7 @@ import json
 import os
 import re
 import struct
+import subprocess
 import tempfile
 import zlib
 from concurrent.futures import ProcessPoolExecutor
@@ -30,13 +31,14 @@ from pathlib import Path
 
 import pack
 import pngio
-from common import BakeError, Manifest, digest, run, tool_version, write_if_changed
+from common import BakeError, Manifest, digest, first_line, tool_version, write_if_changed
 
 SCALE = 2
 PAGE_MAX = 2048
 PADDING = 2  # transparent pixels between the extruded edges of neighbours
 EXTRUDE = 1  # each sprite's outermost pixels are repeated once outward, so filtering never bleeds
-CACHE_FORMAT = "art-1"
+# Any change to the renderer's code re-renders, so a fix never meets stale cached pixels.
+CACHE_FORMAT = "art-" + (Path(__file__).parent / "pngio.py").read_text() + Path(__file__).read_text()
 
 _PLACEHOLDER = re.compile(r"\{\{([A-Za-z0-9_]+)\}\}")
 _SUBST_KEY = re.compile(r"^[A-Z][A-Z0-9_]*$")
@@ -52,6 +54,7 @@ class Sprite:
     group: str  # sprites of one top folder are packed together
     border: list | None = None
     pivot: list | None = None
+    border_where: str = ""
     key: str = ""
     size: tuple[int, int] = (0, 0)
 
@@ -182,6 +185,7 @@ def collect(art: Path, root: Path) -> list[Sprite]:
             if s.border is not None:
                 raise BakeError(f"{where}: the border of '{name}' is already given elsewhere")
             s.border = _check_border(border, where)
+            s.border_where = where
         if pivot is not None:
             if s.pivot is not None:
                 raise BakeError(f"{where}: the pivot of '{name}' is already given elsewhere")
@@ -207,9 +211,10 @@ def _render(job):
             src = Path(tmp) / "sprite.svg"
             src.write_bytes(svg_text)
         png = Path(tmp) / "sprite.png"
-        r = run(["rsvg-convert", "-z", str(SCALE), str(src), "-o", str(png)], f"{where}: does not render")
-        if not png.exists() or png.stat().st_size == 0:
-            raise BakeError(f"{where}: does not render: {r.stderr.decode(errors='replace').strip() or 'no image'}")
+        r = subprocess.run(["rsvg-convert", "-z", str(SCALE), str(src), "-o", str(png)], capture_output=True)
+        if r.returncode != 0 or not png.exists() or png.stat().st_size == 0:
+            why = first_line(r.stderr).replace(f"SVG {src} ", "SVG ").replace(f"SVG {src}: ", "SVG: ")
+            raise BakeError(f"{where}: does not render: {why}")
         try:
             w, h, rgba = pngio.read(png)
         except pngio.PngError as e:
@@ -275,7 +280,7 @@ def bake(source: Path, out: Path, cache: Path, jobs: int | None = None, log=prin
     for s in sprites:
         w, h = s.size[0] / SCALE, s.size[1] / SCALE
         if s.border is not None and (s.border[0] + s.border[2] > w or s.border[1] + s.border[3] > h):
-            raise BakeError(f"{s.where}: border {s.border} of '{s.name}' does not fit its {w:g}x{h:g} size")
+            raise BakeError(f"{s.border_where}: border {s.border} of '{s.name}' does not fit its {w:g}x{h:g} size")
 
     # Packed by folder so that one screen's sprites tend to share a page, big ones first.
     margin = 2 * EXTRUDE + PADDING

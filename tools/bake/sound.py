@@ -19,7 +19,8 @@ from common import BakeError, Manifest, digest, first_line, run, tool_version
 
 RATE = 44100
 SOUND_FONT = Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
-CACHE_FORMAT = "sound-1"
+# Any change to this file re-renders, so a fix here never meets stale cached sound.
+CACHE_FORMAT = "sound-" + Path(__file__).read_text()
 # Effects peak at most here; music is normalised to it.
 PEAK_DB = -1
 
@@ -60,19 +61,19 @@ def _render_effect(recipe, where: str, tmp: Path, counter: list) -> Path:
     counter[0] += 1
     out = tmp / f"s{counter[0]}.wav"
     if isinstance(recipe, str):
-        cmd = ["sox", "-n"] + _sox_out(out, 1) + shlex.split(recipe)
+        cmd = ["sox", "-R", "-n"] + _sox_out(out, 1) + shlex.split(recipe)
         r = run(cmd, f"{where}: '{recipe}'")
     elif isinstance(recipe, list):
         parts = [_render_effect(step, f"{where}[{i}]", tmp, counter) for i, step in enumerate(recipe)]
         if len(parts) == 1:
             return parts[0]
-        r = run(["sox"] + [str(p) for p in parts] + _sox_out(out, 1), where)
+        r = run(["sox", "-R"] + [str(p) for p in parts] + _sox_out(out, 1), where)
     else:
         parts = [_render_effect(step, f"{where}.mix[{i}]", tmp, counter) for i, step in enumerate(recipe["mix"])]
         inputs = []
         for p in parts:
             inputs += ["-v", "1", str(p)]
-        mixed = ["sox", "-m"] if len(parts) > 1 else ["sox"]
+        mixed = ["sox", "-R", "-m"] if len(parts) > 1 else ["sox", "-R"]
         then = shlex.split(recipe.get("then", ""))
         r = run(mixed + inputs + _sox_out(out, 1) + then, f"{where}: '{recipe.get('then', 'mix')}'")
     if b"clipped" in r.stderr:
@@ -81,8 +82,8 @@ def _render_effect(recipe, where: str, tmp: Path, counter: list) -> Path:
 
 
 def _midi_length(data: bytes, where: str) -> float:
-    """Seconds from the start to the written end of a tune: the last event, rounded to a beat
-    (the MIDI writer leaves a few ticks after the final note)."""
+    """Seconds from the start to the written end of a tune: the end of its longest voice, rounded
+    to a beat (the MIDI writer leaves a few ticks after the final note)."""
     if data[:4] != b"MThd":
         raise BakeError(f"{where}: abc2midi wrote no MIDI file")
     _fmt, ntracks, division = struct.unpack(">HHH", data[8:14])
@@ -95,7 +96,7 @@ def _midi_length(data: bytes, where: str) -> float:
         if data[pos : pos + 4] != b"MTrk":
             break
         length = struct.unpack(">I", data[pos + 4 : pos + 8])[0]
-        p, stop, tick, status = pos + 8, pos + 8 + length, 0, 0
+        p, stop, tick, status, has_notes = pos + 8, pos + 8 + length, 0, 0, False
         while p < stop:
             delta = 0
             while True:
@@ -119,10 +120,14 @@ def _midi_length(data: bytes, where: str) -> float:
                 p += n
             else:
                 p += 1 if status & 0xF0 in (0xC0, 0xD0) else 2
+            if status < 0xF0:
+                has_notes = True
+        # The meta track's end is not the music's; a voice's end is, rests included.
+        if has_notes:
             end = max(end, tick)
         pos = stop
     end = round(end / division) * division
-    tempos.sort()
+    tempos.sort(key=lambda t: t[0])  # stable: a tempo at tick 0 replaces the default
     seconds, last_tick, usec = 0.0, 0, 500000
     for t, u in tempos:
         if t >= end:
@@ -150,7 +155,8 @@ def _render_tune(abc: Path, where: str, tmp: Path) -> Path:
     r = run(["abc2midi", str(abc), "-o", str(mid)], f"{where}: abc2midi")
     log = (r.stdout + r.stderr).decode(errors="replace")
     for line in log.splitlines():
-        if line.startswith("Error") or "Error in line" in line:
+        # Voices or bars of unequal length would put the loop point in the wrong place.
+        if line.startswith("Error") or "time units while" in line or "quarter notes long" in line:
             raise BakeError(f"{where}: {line.strip()}")
     if not mid.exists():
         raise BakeError(f"{where}: abc2midi wrote no MIDI file: {first_line(log)}")
