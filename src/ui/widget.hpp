@@ -17,6 +17,7 @@ public:
     Color color = eng::colors::white;  // tint; alpha multiplies down the tree
     int depth = 0;             // among siblings, higher draws later; ties keep hierarchy order
     bool takes_pointer = false;  // a target for the pointer (buttons, scroll lists, blockers)
+    bool clips_children = false;  // children are drawn and hit only inside this widget's rect
 
     // The rectangle on the canvas, after every parent's position and scale.
     Rect rect() const;
