@@ -141,6 +141,8 @@ void PrefStore::load() {
         int rc = check.step();
         if (rc != SQLITE_ROW) fail("checking integrity", check.code());
         std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+        for (char& c : verdict)
+            if (c == '\n') c = ' ';  // the report spans lines; the log wants one
         if (verdict != "ok") throw Damaged("integrity check: " + verdict);
     }
     if (sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key BLOB PRIMARY KEY, value)", nullptr, nullptr,
