@@ -319,7 +319,7 @@ class SoundBakeTest(unittest.TestCase):
 KIT_NINE_SLICES = ["ui_panel", "ui_panel_header", "ui_panel_inner", "ui_tab_on", "ui_tab_off", "ui_row",
                    "ui_cell", "ui_cell_selected", "ui_scroll_thumb", "ui_bar_back"]
 KIT_BUTTONS = ["ui_button_green", "ui_button_blue", "ui_button_orange", "ui_button_red", "ui_button_grey"]
-KIT_BARS = ["ui_bar_fill_red", "ui_bar_fill_green", "ui_bar_fill_yellow", "ui_bar_fill_blue"]
+KIT_BARS = ["ui_bar_fill_red", "ui_bar_fill_green", "ui_bar_fill_yellow", "ui_bar_fill_blue", "ui_bar_fill_white"]
 KIT_PLAIN = ["ui_close", "ui_lock", "ui_dim", "ui_icon_gold", "ui_icon_gem", "ui_icon_ticket", "star_empty",
              "star_full", "star_full_2", "ui_slider_knob", "ui_badge"]
 SOUNDS = ["click", "coin", "gem", "hit", "shot_pistol", "explosion", "levelup", "popup", "error"]
@@ -344,8 +344,10 @@ class ShippedAssetsTest(unittest.TestCase):
                     self.assertIn("border", e)
                 if name in KIT_BUTTONS:
                     self.assertGreaterEqual(h, 44)
-                if name in KIT_BARS + ["ui_bar_back"]:
+                if name == "ui_bar_back":
                     self.assertEqual(h, 24)
+                if name in KIT_BARS:  # the fill sits 4 px inside the back
+                    self.assertEqual(h, 16)
         dim = self.atlas["ui_dim"]
         page = pngio.read(self.dir / dim["page"])
         self.assertEqual((dim["w"], dim["h"]), (16, 16))

@@ -252,6 +252,27 @@ def _compose(page_w: int, page_h: int, members, cache: Path) -> bytes:
     return pngio.encode(page_w, page_h, bytes(page))
 
 
+def _pack(boxes, sprites, cache: Path):
+    """Packs, or reuses the last packing when no box changed (packing many sprites takes a while)."""
+    key = digest(CACHE_FORMAT, str(PAGE_MAX), json.dumps(boxes))
+    saved = cache / "art_pack.json"
+    if saved.exists():
+        try:
+            data = json.loads(saved.read_text())
+            if data["key"] == key:
+                return [tuple(p) for p in data["pages"]], {k: tuple(v) for k, v in data["places"].items()}
+        except (ValueError, KeyError):
+            pass
+    try:
+        pages, places = pack.pack(boxes, PAGE_MAX)
+    except ValueError as e:
+        name, why = str(e).split(": ", 1)
+        where = next(s.where for s in sprites if s.name == name)
+        raise BakeError(f"{where}: too big for an atlas page ({why})") from None
+    write_if_changed(saved, json.dumps({"key": key, "pages": pages, "places": places}).encode())
+    return pages, places
+
+
 def bake(source: Path, out: Path, cache: Path, jobs: int | None = None, log=print) -> None:
     root = source.parent
     art = source / "art"
@@ -286,12 +307,7 @@ def bake(source: Path, out: Path, cache: Path, jobs: int | None = None, log=prin
     margin = 2 * EXTRUDE + PADDING
     order = sorted(sprites, key=lambda s: (s.group, -s.size[1], -s.size[0], s.name))
     boxes = [(s.name, s.size[0] + margin, s.size[1] + margin) for s in order]
-    try:
-        pages, places = pack.pack(boxes, PAGE_MAX)
-    except ValueError as e:
-        name = str(e).split(":")[0]
-        where = next(s.where for s in sprites if s.name == name)
-        raise BakeError(f"{where}: too big for an atlas page ({str(e).split(': ', 1)[1]})") from None
+    pages, places = _pack(boxes, sprites, cache)
 
     out.mkdir(parents=True, exist_ok=True)
     manifest = Manifest(cache / "art_pages.json")

@@ -53,13 +53,21 @@ class Atlas:
 
 
 def _axis_map(src: int, dst: int, lo: int, hi: int) -> list[int]:
-    """Which source column (or row) each destination one shows: ends kept, middle stretched."""
-    mid_src, mid_dst = src - lo - hi, dst - lo - hi
-    out = list(range(lo))
-    for i in range(max(mid_dst, 0)):
-        out.append(lo + min(int((i + 0.5) * mid_src / mid_dst), mid_src - 1))
-    out += list(range(src - hi, src))
-    return out[:dst] if len(out) >= dst else out + [src - 1] * (dst - len(out))
+    """Which source column (or row) each destination one shows: the ends kept (scaled down together
+    when the span is too short for both, as the kit does), the middle stretched."""
+    k = min(1.0, dst / (lo + hi)) if lo + hi else 1.0
+    d_lo, d_hi = lo * k, hi * k
+    out = []
+    for i in range(dst):
+        c = i + 0.5
+        if c < d_lo:
+            out.append(int(c / k))
+        elif c >= dst - d_hi:
+            out.append(src - hi + int((c - (dst - d_hi)) / k))
+        else:
+            mid_dst, mid_src = dst - d_lo - d_hi, src - lo - hi
+            out.append(lo + int((c - d_lo) * mid_src / mid_dst) if mid_src > 0 else lo)
+    return [min(max(v, 0), src - 1) for v in out]
 
 
 def _nine_slice(sw, sh, px, tw, th, l, b, r, t) -> bytearray:
@@ -153,7 +161,7 @@ def sheet(atlas: Atlas, prefixes: list[str]) -> str:
             by = py0 + 304 + (i // 2) * 34
             bx = px0 + 34 + (i % 2) * 160
             put("ui_bar_back", bx, by, 150, 24)
-            put(fill, bx, by, 150 * (0.35 + 0.2 * i), 24)
+            put(fill, bx + 4, by + 4, 142 * (0.1 + 0.3 * i), 16)  # as the kit's bar insets its fill
         for i, (button, label) in enumerate((("ui_button_blue", "Equip"), ("ui_button_green", "Upgrade"),
                                               ("ui_button_red", "Sell"))):
             put(button, px0 + 28 + i * 110, py0 + 366, 104, 48)
@@ -181,12 +189,14 @@ def sheet(atlas: Atlas, prefixes: list[str]) -> str:
         parts.append(_text(px0 + 684, py0 + 422, "12", 22))
         # Slider and scroll bar beside the panel.
         sx = px0 + 800
-        put("ui_bar_back", sx, py0 + 30, 300, 24)
-        put("ui_bar_fill_blue", sx, py0 + 30, 180, 24)
-        put("ui_slider_knob", sx + 162, py0 + 24)
+        put("ui_bar_back", sx, py0 + 32, 300, 20)  # a slider's track
+        put("ui_bar_fill_blue", sx + 3, py0 + 35, 180, 14)
+        put("ui_slider_knob", sx + 165, py0 + 24)
         put("ui_dim", sx, py0 + 80, 300, 40)
-        parts.append(_text(sx + 150, py0 + 107, "ui_dim tinted white", 18, "middle", "#1b1c30"))
-        put("ui_scroll_thumb", sx + 320, py0 + 20, 16, 120)
+        parts.append(f'<text x="{sx + 150}" y="{py0 + 107}" font-family="Play" font-size="18" '
+                     'text-anchor="middle" fill="#1b1c30">ui_dim</text>')
+        put("ui_panel_inner", sx + 320, py0 + 10, 40, 180)
+        put("ui_scroll_thumb", sx + 346, py0 + 16, 8, 60)
         put("ui_button_green", sx, py0 + 140, 120, 44)
         parts.append(_text(sx + 60, py0 + 169, "44 tall", 18, "middle"))
         top = py0 + 460
