@@ -70,7 +70,8 @@ class PngTest(unittest.TestCase):
         def png(colour, rows):
             ihdr = struct.pack(">IIBBBBB", 2, 1, 8, colour, 0, 0, 0)
             chunk = lambda k, b: struct.pack(">I", len(b)) + k + b + struct.pack(">I", zlib.crc32(k + b))
-            return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+            body = chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+            return b"\x89PNG\r\n\x1a\n" + body
 
         cases = [
             (2, b"\x00" + bytes([1, 2, 3, 4, 5, 6]), [1, 2, 3, 255, 4, 5, 6, 255]),
@@ -179,6 +180,7 @@ class ArtBakeTest(unittest.TestCase):
         write(self.root, {"assets/art/hero/head.svg": svg(15, 12.5, '<circle cx="7" cy="6" r="5" fill="#0ff"/>')})
         self.bake()
         self.assertIn("(1 rendered)", self.logs[-1])
+        self.assertEqual(len(list((self.root / "cache").rglob("*.px"))), 4)  # the old head's pixels are gone
         (self.root / "assets/art/hero/head.svg").unlink()
         write(self.root, {"assets/art/ui/recipes.json": {"box": {"border": [4, 2, 4, 2]}}})
         atlas = self.bake()

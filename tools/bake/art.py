@@ -338,5 +338,10 @@ def bake(source: Path, out: Path, cache: Path, jobs: int | None = None, log=prin
         if old.name not in manifest.new:
             old.unlink()
     manifest.save()
+    # Pixels no sprite uses any more go, so the cache does not grow with every edit.
+    used = {_pixels_path(cache, s.key) for s in sprites}
+    for old in (cache / "art").glob("*/*.px"):
+        if old not in used:
+            old.unlink()
     write_if_changed(out / "atlas.json", (json.dumps(atlas, indent=1, sort_keys=True) + "\n").encode())
     log(f"art: {len(sprites)} sprites ({len(todo)} rendered), {len(pages)} atlas pages ({written} written)")

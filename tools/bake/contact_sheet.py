@@ -149,7 +149,8 @@ def sheet(atlas: Atlas, prefixes: list[str]) -> str:
         put("ui_panel_header", px0 + 16, py0 + 14, 728, 52)
         parts.append(_text(px0 + 380, py0 + 49, "Weapons", 26, "middle"))
         put("ui_close", px0 + 700, py0 + 14)
-        for i, (tab, label) in enumerate((("ui_tab_on", "Hero"), ("ui_tab_off", "Friend 1"), ("ui_tab_off", "Friend 2"))):
+        tabs = (("ui_tab_on", "Hero"), ("ui_tab_off", "Friend 1"), ("ui_tab_off", "Friend 2"))
+        for i, (tab, label) in enumerate(tabs):
             put(tab, px0 + 20 + i * 158, py0 + 78, 150, 50)
             parts.append(_text(px0 + 95 + i * 158, py0 + 110, label, 20, "middle"))
         put("ui_panel_inner", px0 + 20, py0 + 140, 340, 280)

@@ -253,4 +253,8 @@ def bake(source: Path, out: Path, cache: Path, jobs: int | None = None, log=prin
     for rel in manifest.stale():
         (out_dir / rel).unlink(missing_ok=True)
     manifest.save()
+    used = {f"{key}.wav" for _name, _where, key, _fn in work}
+    for old in store.glob("*.wav"):
+        if old.name not in used:
+            old.unlink()
     log(f"sound: {len(work)} sounds ({rendered} rendered)")
