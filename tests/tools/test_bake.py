@@ -67,8 +67,8 @@ class PngTest(unittest.TestCase):
         self.assertEqual(pngio.decode(pngio.encode(w, h, px)), (w, h, px))
 
     def test_colour_types_become_rgba(self):
-        def png(colour, rows):
-            ihdr = struct.pack(">IIBBBBB", 2, 1, 8, colour, 0, 0, 0)
+        def png(colour, rows, height=1):
+            ihdr = struct.pack(">IIBBBBB", 2, height, 8, colour, 0, 0, 0)
             chunk = lambda k, b: struct.pack(">I", len(b)) + k + b + struct.pack(">I", zlib.crc32(k + b))
             body = chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
             return b"\x89PNG\r\n\x1a\n" + body
@@ -82,6 +82,9 @@ class PngTest(unittest.TestCase):
         for colour, rows, rgba in cases:
             with self.subTest(colour=colour):
                 self.assertEqual(list(pngio.decode(png(colour, rows))[2]), rgba)
+        # Worked by hand: Paeth on a tie between up and up-left takes up; then Average.
+        grey = png(0, b"\x00" + bytes([20, 10]) + b"\x04" + bytes([5, 7]) + b"\x03" + bytes([1, 2]), height=3)
+        self.assertEqual(list(pngio.decode(grey)[2][::4]), [20, 10, 25, 17, 13, 17])
         with self.assertRaises(pngio.PngError):
             pngio.decode(b"GIF89a")
 
