@@ -1,7 +1,9 @@
 #pragma once
 // What a frame draws into. Everything here is in canvas pixels (1280 x 720, origin lower left,
 // y up); the renderer scales the canvas to the window. Sprites come from the baked atlases by name.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,16 @@ namespace eng {
 struct SpriteInfo {
     Vec2 size{};
     float border[4] = {0, 0, 0, 0};
+    Vec2 pivot{0.5f, 0.5f};  // the atlas's pivot (0..1, y up); the centre when it names none
+    bool has_pivot = false;
+};
+
+// Pixels made while running (rasterised text), held by the drawing device. The last handle frees them.
+class Texture {
+public:
+    virtual ~Texture() = default;
+    virtual int width() const = 0;  // pixels
+    virtual int height() const = 0;
 };
 
 class DrawList {
@@ -30,6 +42,15 @@ public:
     virtual void pop_clip() = 0;
     // nullptr for a name the atlases lack.
     virtual const SpriteInfo* info(std::string_view name) const = 0;
+
+    // Window pixels per canvas pixel: text is rasterised at this scale to stay sharp.
+    virtual float pixel_scale() const { return 1; }
+    // A texture from straight-alpha RGBA bytes, rows top first; nullptr where this list keeps none.
+    virtual std::shared_ptr<Texture> make_texture(int /*width*/, int /*height*/, const std::uint8_t* /*rgba*/) {
+        return nullptr;
+    }
+    // The whole texture into dst. False when it was made for a device that is gone: make it again.
+    virtual bool texture(const Texture& /*t*/, const Rect& /*dst*/, Color /*tint*/) { return false; }
 };
 
 }  // namespace eng

@@ -1,0 +1,264 @@
+#include "app/window.hpp"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/input.hpp"
+#include "engine/renderer.hpp"
+#include "engine/world.hpp"
+
+namespace app {
+
+namespace {
+
+class SteadyClock : public Clock {
+  public:
+    double now() override {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+    void sleep(double seconds) override {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
+};
+
+// Keys the game reads; the rest are not passed on.
+bool key_of(SDL_Keycode k, eng::Key& out) {
+    switch (k) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            out = eng::Key::Back;
+            return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            out = eng::Key::Enter;
+            return true;
+        case SDLK_SPACE:
+            out = eng::Key::Space;
+            return true;
+        case SDLK_TAB:
+            out = eng::Key::Tab;
+            return true;
+        case SDLK_BACKSPACE:
+            out = eng::Key::Backspace;
+            return true;
+        case SDLK_LEFT:
+            out = eng::Key::Left;
+            return true;
+        case SDLK_RIGHT:
+            out = eng::Key::Right;
+            return true;
+        case SDLK_UP:
+            out = eng::Key::Up;
+            return true;
+        case SDLK_DOWN:
+            out = eng::Key::Down;
+            return true;
+        case SDLK_F1:
+            out = eng::Key::F1;
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Held keys repeat only where repeating helps: deleting and moving.
+bool repeats(eng::Key k) {
+    return k == eng::Key::Backspace || k == eng::Key::Left || k == eng::Key::Right || k == eng::Key::Up ||
+           k == eng::Key::Down;
+}
+
+}  // namespace
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    bool focused = true, minimised = false, paused = false, closed = false;
+    SDL_FingerID finger = 0;
+    bool finger_down = false;
+
+    ~Impl() {
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Window points (mouse) to canvas pixels, through the drawing's letterbox.
+    eng::Vec2 canvas_from_points(eng::World& world, float x, float y) const {
+        int ww = 0, wh = 0, pw = 0, ph = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        auto& r = world.service<eng::Renderer>();
+        r.attach(window);
+        r.ready();
+        const eng::Letterbox lb = r.letterbox();
+        if (SDL_Renderer* sr = SDL_GetRenderer(window)) SDL_GetRendererOutputSize(sr, &pw, &ph);
+        const float kx = ww > 0 && pw > 0 ? float(pw) / float(ww) : 1.f;
+        const float ky = wh > 0 && ph > 0 ? float(ph) / float(wh) : 1.f;
+        return lb.to_canvas({x * kx, y * ky});
+    }
+
+    eng::Vec2 canvas_from_finger(eng::World& world, float fx, float fy) const {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        return canvas_from_points(world, fx * float(ww), fy * float(wh));
+    }
+
+    void update_pause(eng::World& world) {
+        const bool now = !focused || minimised;
+        if (now == paused) return;
+        paused = now;
+        world.notify_pause(now);
+    }
+};
+
+Window::Window() : Window(Options{}) {}
+
+Window::Window(Options o) : impl_(std::make_unique<Impl>()) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
+    if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
+    impl_->window = SDL_CreateWindow("Last Wall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                     o.height, flags);
+    if (!impl_->window)
+        impl_->window = SDL_CreateWindow("Last Wall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                         o.height, flags & ~Uint32(SDL_WINDOW_OPENGL));
+    if (!impl_->window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(impl_->window, 640, 360);
+    SDL_StartTextInput();
+}
+
+Window::~Window() = default;
+
+SDL_Window* Window::handle() const { return impl_->window; }
+bool Window::paused() const { return impl_->paused; }
+
+bool Window::pump(eng::World& world) {
+    Impl& m = *impl_;
+    auto& input = world.service<eng::Input>();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                m.closed = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.windowID != SDL_GetWindowID(m.window)) break;
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE:
+                        m.closed = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        m.focused = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        m.focused = true;
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        m.minimised = true;
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        m.minimised = false;
+                        break;
+                    default:
+                        break;
+                }
+                m.update_pause(world);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                m.minimised = true;
+                m.update_pause(world);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                m.minimised = false;
+                m.update_pause(world);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // touch arrives as fingers
+                input.pointer_move(m.canvas_from_points(world, float(e.motion.x), float(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                const eng::Vec2 p = m.canvas_from_points(world, float(e.button.x), float(e.button.y));
+                if (e.type == SDL_MOUSEBUTTONDOWN)
+                    input.pointer_down(p);
+                else
+                    input.pointer_up(p);
+                break;
+            }
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                float lines = e.wheel.preciseY;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) lines = -lines;
+                // Rolling towards the player brings later content into view: the content moves up.
+                input.wheel(m.canvas_from_points(world, float(e.wheel.mouseX), float(e.wheel.mouseY)),
+                            -lines);
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // One finger is the pointer; others are ignored until it lifts.
+                if (e.type == SDL_FINGERDOWN && !m.finger_down) {
+                    m.finger = e.tfinger.fingerId;
+                    m.finger_down = true;
+                } else if (!m.finger_down || e.tfinger.fingerId != m.finger) {
+                    break;
+                }
+                const eng::Vec2 p = m.canvas_from_finger(world, e.tfinger.x, e.tfinger.y);
+                if (e.type == SDL_FINGERDOWN) {
+                    input.pointer_down(p, true);
+                } else if (e.type == SDL_FINGERMOTION) {
+                    input.pointer_move(p, true);
+                } else {
+                    input.pointer_up(p, true);
+                    m.finger_down = false;
+                }
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                eng::Key k;
+                if (!key_of(e.key.keysym.sym, k)) break;
+                if (e.type == SDL_KEYUP)
+                    input.key_up(k);
+                else if (!e.key.repeat || repeats(k))
+                    input.key_down(k);
+                break;
+            }
+            case SDL_TEXTINPUT:
+                input.type(e.text.text);
+                break;
+            default:
+                break;
+        }
+    }
+    return !m.closed;
+}
+
+void Window::run(eng::World& world, Clock* clock) {
+    SteadyClock steady;
+    Clock& c = clock ? *clock : steady;
+    auto& renderer = world.service<eng::Renderer>();
+    renderer.attach(impl_->window);
+    double last = c.now(), next = last;
+    while (pump(world)) {
+        const double now = c.now();
+        world.frame(now - last);
+        last = now;
+        if (world.quit_requested()) break;
+        renderer.draw();  // nothing while minimised
+        const double period = 1.0 / std::max(1, world.time().target_fps);
+        next += period;
+        const double after = c.now();
+        if (next < after - period) next = after;  // far behind: start afresh rather than rush
+        if (next > after) c.sleep(next - after);
+    }
+    renderer.attach(nullptr);
+}
+
+}  // namespace app

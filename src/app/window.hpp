@@ -1,0 +1,50 @@
+#pragma once
+// The game's window and its loop: events in, a frame, a drawing, then sleep to the target rate.
+//
+//   app::Window window;
+//   window.run(world);  // until the window is closed or the game asks to quit
+#include <memory>
+
+struct SDL_Window;
+
+namespace eng {
+class World;
+}
+
+namespace app {
+
+// Where the loop reads the time and how it waits; tests step a fake one.
+class Clock {
+  public:
+    virtual ~Clock() = default;
+    virtual double now() = 0;  // seconds, from any start
+    virtual void sleep(double seconds) = 0;
+};
+
+class Window {
+  public:
+    struct Options {
+        int width = 1280, height = 720;
+        bool hidden = false;  // for tests
+    };
+    Window();
+    explicit Window(Options options);  // throws std::runtime_error when no window can be opened
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Runs frames until the window is closed or world.quit_requested(). The clock defaults to the
+    // system's steady clock.
+    void run(eng::World& world, Clock* clock = nullptr);
+    // Feeds pending window events to the world; false once the window was closed.
+    bool pump(eng::World& world);
+
+    SDL_Window* handle() const;
+    bool paused() const;  // minimised or without focus
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace app

@@ -1,0 +1,678 @@
+#include "engine/renderer.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_set>
+
+#include "engine/camera.hpp"
+#include "engine/debug_gui.hpp"
+#include "engine/log.hpp"
+#include "engine/sprite.hpp"
+#include "engine/text.hpp"
+#include "engine/world.hpp"
+#include "engine/world_text.hpp"
+
+namespace eng {
+
+long long next_draw_seq() {
+    static long long next = 0;
+    return ++next;
+}
+
+// ---- letterbox ----
+
+Letterbox Letterbox::fit(int width, int height) {
+    Letterbox lb;
+    if (width <= 0 || height <= 0) return lb;
+    lb.scale = std::min(float(width) / Renderer::kWidth, float(height) / Renderer::kHeight);
+    lb.offset = {std::round((float(width) - Renderer::kWidth * lb.scale) / 2),
+                 std::round((float(height) - Renderer::kHeight * lb.scale) / 2)};
+    return lb;
+}
+
+Vec2 Letterbox::to_canvas(Vec2 p) const {
+    return {(p.x - offset.x) / scale, Renderer::kHeight - (p.y - offset.y) / scale};
+}
+
+Vec2 Letterbox::to_pixels(Vec2 c) const {
+    return {offset.x + c.x * scale, offset.y + (Renderer::kHeight - c.y) * scale};
+}
+
+// ---- the device ----
+
+namespace {
+
+struct Page {
+    SDL_Texture* texture = nullptr;
+    SDL_Texture* silhouette = nullptr;  // white where the page is, for hit flashes
+    int w = 0, h = 0;
+    bool failed = false, silhouette_failed = false;
+};
+
+// A drawing context: an SDL renderer on a window, ours or the game's.
+struct Device {
+    SDL_Window* window = nullptr;
+    bool own_window = false, own_video = false;
+    SDL_Renderer* sdl = nullptr;
+    SDL_Texture* target = nullptr;  // the canvas, for save_png
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
+    std::vector<Page> pages;
+
+    ~Device() {
+        alive.reset();
+        if (sdl) SDL_DestroyRenderer(sdl);  // frees its textures
+        if (own_window && window) SDL_DestroyWindow(window);
+        if (own_video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+class GpuTexture : public Texture {
+  public:
+    GpuTexture(SDL_Texture* t, int w, int h, const std::shared_ptr<int>& device)
+        : tex(t), w_(w), h_(h), device_(device) {}
+    ~GpuTexture() override {
+        if (!device_.expired()) SDL_DestroyTexture(tex);
+    }
+    int width() const override { return w_; }
+    int height() const override { return h_; }
+    bool from(const Device& d) const { return !device_.expired() && device_.lock() == d.alive; }
+    SDL_Texture* tex;
+
+  private:
+    int w_, h_;
+    std::weak_ptr<int> device_;
+};
+
+SDL_Renderer* make_sdl_renderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // OpenGL first: the software renderer is many times slower.
+    for (const char* driver : {"opengl", "opengles2", ""}) {
+        if (*driver) SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+        SDL_Renderer* r =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        if (r) return r;
+    }
+    log::warning("renderer: no accelerated drawing ({}); using the software renderer", SDL_GetError());
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
+SDL_Color to_sdl(Color c) {
+    auto b = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+SDL_Surface* load_rgba(const std::string& path) {
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!raw) return nullptr;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    return s;
+}
+
+SDL_Texture* upload(SDL_Renderer* r, const Bitmap& bmp) {
+    SDL_Texture* t =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bmp.width, bmp.height);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, bmp.rgba.data(), bmp.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+Bitmap to_bitmap(SDL_Surface* s) {
+    Bitmap b;
+    b.width = s->w;
+    b.height = s->h;
+    b.rgba.resize(std::size_t(s->w) * std::size_t(s->h) * 4);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+        std::copy_n(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch, std::size_t(s->w) * 4,
+                    b.rgba.data() + std::size_t(y) * std::size_t(s->w) * 4);
+    SDL_UnlockSurface(s);
+    return b;
+}
+
+}  // namespace
+
+// ---- the renderer ----
+
+struct Renderer::Impl {
+    World& world;
+    Atlas atlas;
+    bool atlas_loaded = false;
+    std::unique_ptr<Device> device;
+    SDL_Window* attached = nullptr;
+    bool device_failed = false;
+
+    struct Layer {
+        int order;
+        std::function<void(DrawList&)> draw;
+    };
+    std::map<int, Layer> layers;
+    int next_layer = 1;
+
+    std::unordered_set<SpriteRenderer*> sprites;
+    std::unordered_set<WorldText*> texts;
+
+    // The frame being drawn.
+    Letterbox lb;
+    float text_scale = 1;  // of the window, kept while drawing the canvas for save_png
+    int out_w = Renderer::kWidth, out_h = Renderer::kHeight;
+    std::vector<Rect> clips;
+    bool clipped_out = false;
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> indices;
+    SDL_Texture* batch = nullptr;
+    bool in_frame = false;
+    long long frames = 0;
+    std::unordered_set<std::string> reported;
+
+    explicit Impl(World& w) : world(w) {}
+
+    bool ensure_device() {
+        if (device) return true;
+        if (device_failed) return false;
+        auto d = std::make_unique<Device>();
+        if (attached) {
+            d->window = attached;
+        } else {
+            if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+                // Our own canvas is never shown, so it needs no display.
+                SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+                const int rc = SDL_InitSubSystem(SDL_INIT_VIDEO);
+                SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+                if (rc != 0) {
+                    log::warning("renderer: no video: {}", SDL_GetError());
+                    device_failed = true;
+                    return false;
+                }
+            } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+                device_failed = true;
+                return false;
+            }
+            d->own_video = true;
+            d->window = SDL_CreateWindow("canvas", 0, 0, Renderer::kWidth, Renderer::kHeight,
+                                         SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+            if (!d->window)
+                d->window =
+                    SDL_CreateWindow("canvas", 0, 0, Renderer::kWidth, Renderer::kHeight, SDL_WINDOW_HIDDEN);
+            if (!d->window) {
+                log::warning("renderer: cannot make a canvas: {}", SDL_GetError());
+                device_failed = true;
+                return false;
+            }
+            d->own_window = true;
+        }
+        d->sdl = make_sdl_renderer(d->window);
+        if (!d->sdl) {
+            log::warning("renderer: cannot draw: {}", SDL_GetError());
+            device_failed = !attached;
+            return false;
+        }
+        SDL_SetRenderDrawBlendMode(d->sdl, SDL_BLENDMODE_BLEND);
+        d->pages.resize(atlas.pages().size());
+        device = std::move(d);
+        return true;
+    }
+
+    void drop_device() {
+        verts.clear();
+        indices.clear();
+        batch = nullptr;
+        device.reset();
+        device_failed = false;
+    }
+
+    // -- pages --
+
+    Page* page(int index) {
+        if (!device || index < 0 || std::size_t(index) >= device->pages.size()) return nullptr;
+        Page& p = device->pages[std::size_t(index)];
+        if (p.texture || p.failed) return p.texture ? &p : nullptr;
+        const std::string& path = atlas.pages()[std::size_t(index)];
+        SDL_Surface* s = load_rgba(path);
+        if (!s) {
+            p.failed = true;
+            log::error("atlas page cannot be read: {} ({})", path, IMG_GetError());
+            return nullptr;
+        }
+        Bitmap bmp = to_bitmap(s);
+        SDL_FreeSurface(s);
+        bleed_edges(bmp);
+        p.texture = upload(device->sdl, bmp);
+        p.w = bmp.width;
+        p.h = bmp.height;
+        if (!p.texture) {
+            p.failed = true;
+            log::error("atlas page cannot be made a texture: {} ({})", path, SDL_GetError());
+            return nullptr;
+        }
+        return &p;
+    }
+
+    SDL_Texture* silhouette(int index) {
+        Page* p = page(index);
+        if (!p) return nullptr;
+        if (p->silhouette || p->silhouette_failed) return p->silhouette;
+        p->silhouette_failed = true;
+        SDL_Surface* s = load_rgba(atlas.pages()[std::size_t(index)]);
+        if (!s) return nullptr;
+        Bitmap bmp = to_bitmap(s);
+        SDL_FreeSurface(s);
+        for (std::size_t i = 0; i < bmp.rgba.size(); i += 4)
+            bmp.rgba[i] = bmp.rgba[i + 1] = bmp.rgba[i + 2] = 255;
+        p->silhouette = upload(device->sdl, bmp);
+        p->silhouette_failed = !p->silhouette;
+        return p->silhouette;
+    }
+
+    const AtlasSprite* find(std::string_view name) {
+        if (const AtlasSprite* s = atlas.find(name)) return s;
+        if (reported.insert(std::string(name)).second) {
+            if (atlas_loaded)
+                log::error("sprite '{}' is not in the atlas", name);
+            else
+                log::error("sprite '{}' drawn, but no atlas is loaded", name);
+        }
+        return nullptr;
+    }
+
+    // -- batching --
+
+    void flush() {
+        if (!device || indices.empty()) {
+            verts.clear();
+            indices.clear();
+            return;
+        }
+        SDL_RenderGeometry(device->sdl, batch, verts.data(), int(verts.size()), indices.data(),
+                           int(indices.size()));
+        verts.clear();
+        indices.clear();
+    }
+
+    Vec2 px(Vec2 canvas) const { return lb.to_pixels(canvas); }
+
+    // A quad from canvas corners (lower left, lower right, upper right, upper left) and texture
+    // coordinates in the same order.
+    void quad(SDL_Texture* tex, const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color color) {
+        if (!in_frame || clipped_out || color.a <= 0) return;
+        if (tex != batch) {
+            flush();
+            batch = tex;
+        }
+        const SDL_Color c = to_sdl(color);
+        const int base = int(verts.size());
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 p = px(corners[i]);
+            verts.push_back({{p.x, p.y}, c, {uv[i].x, uv[i].y}});
+        }
+        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+    }
+
+    void rect_quad(SDL_Texture* tex, const Rect& dst, float u0, float v0, float u1, float v1, Color color) {
+        // v0 is the top row of the texture, drawn at the top of dst.
+        const Vec2 corners[4] = {
+            {dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x + dst.w, dst.y + dst.h}, {dst.x, dst.y + dst.h}};
+        const Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+        quad(tex, corners, uv, color);
+    }
+
+    void apply_clip() {
+        flush();
+        Rect r{0, 0, float(Renderer::kWidth), float(Renderer::kHeight)};
+        for (const Rect& c : clips) r = r.intersect(c);
+        clipped_out = r.w <= 0 || r.h <= 0;
+        if (!device || clipped_out) return;
+        const Vec2 tl = px({r.x, r.y + r.h}), br = px({r.x + r.w, r.y});
+        const SDL_Rect sr{int(std::lround(tl.x)), int(std::lround(tl.y)), int(std::lround(br.x - tl.x)),
+                          int(std::lround(br.y - tl.y))};
+        if (sr.w <= 0 || sr.h <= 0) {
+            clipped_out = true;
+            return;
+        }
+        SDL_RenderSetClipRect(device->sdl, &sr);
+    }
+
+    // -- the world layer --
+
+    void draw_sprite(SpriteRenderer& s, const CameraView& view) {
+        if (s.sprite.empty()) return;
+        const AtlasSprite* a = find(s.sprite);
+        if (!a) return;
+        Page* p = page(a->page);
+        if (!p) return;
+        Vec2 size = s.size;
+        const Vec2 own = a->info.size / Camera::kPixelsPerUnit;
+        if (size.x <= 0 && size.y <= 0)
+            size = own;
+        else if (size.x <= 0)
+            size.x = size.y * own.x / own.y;
+        else if (size.y <= 0)
+            size.y = size.x * own.y / own.x;
+        const Vec2 pivot = (s.pivot == Vec2{0.5f, 0.5f} && a->info.has_pivot) ? a->info.pivot : s.pivot;
+        const Object& o = s.object();
+        Vec2 scale = o.lossy_scale();
+        if (s.flip_x) scale.x = -scale.x;
+        if (s.flip_y) scale.y = -scale.y;
+        const float rot = o.rotation();
+        const Vec2 at = o.position() + o.draw_offset();
+        static constexpr Vec2 unit[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        Vec2 corners[4];
+        float lx = 1e30f, hx = -1e30f, ly = 1e30f, hy = -1e30f;
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 local{(unit[i].x - pivot.x) * size.x * scale.x,
+                             (unit[i].y - pivot.y) * size.y * scale.y};
+            corners[i] = view.world_to_canvas(at + rotate(local, rot));
+            lx = std::min(lx, corners[i].x);
+            hx = std::max(hx, corners[i].x);
+            ly = std::min(ly, corners[i].y);
+            hy = std::max(hy, corners[i].y);
+        }
+        if (hx < 0 || lx > Renderer::kWidth || hy < 0 || ly > Renderer::kHeight) return;
+        const float u0 = float(a->x) / float(p->w), u1 = float(a->x + a->w) / float(p->w);
+        const float v0 = float(a->y) / float(p->h), v1 = float(a->y + a->h) / float(p->h);
+        const Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+        quad(p->texture, corners, uv, s.color);
+        if (s.flash.a > 0)
+            if (SDL_Texture* sil = silhouette(a->page))
+                quad(sil, corners, uv, s.flash.with_alpha(s.flash.a * s.color.a));
+    }
+
+    void draw_world(Renderer& self) {
+        const Camera* cam = Camera::find_main(world);
+        const CameraView view = cam ? cam->view() : CameraView{};
+        struct Item {
+            int order;
+            long long seq;
+            SpriteRenderer* sprite;
+            WorldText* text;
+        };
+        std::vector<Item> items;
+        items.reserve(sprites.size() + texts.size());
+        for (SpriteRenderer* s : sprites)
+            if (!s->object().destroyed()) items.push_back({s->order, s->draw_seq_, s, nullptr});
+        for (WorldText* t : texts)
+            if (!t->object().destroyed()) items.push_back({t->order, t->draw_seq_, nullptr, t});
+        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+        });
+        for (const Item& it : items) {
+            if (it.sprite)
+                guarded("draw", it.sprite, [&] { draw_sprite(*it.sprite, view); });
+            else
+                guarded("draw", it.text, [&] { it.text->draw(self, view); });
+        }
+    }
+
+    // -- a frame --
+
+    void render(Renderer& self, bool call_gui) {
+        in_frame = true;
+        clips.clear();
+        SDL_SetRenderDrawColor(device->sdl, 0, 0, 0, 255);
+        SDL_RenderSetClipRect(device->sdl, nullptr);
+        SDL_RenderClear(device->sdl);
+        apply_clip();
+        rect_quad(nullptr, {0, 0, float(Renderer::kWidth), float(Renderer::kHeight)}, 0, 0, 1, 1,
+                  self.background);
+
+        std::vector<std::pair<std::pair<int, int>, Layer*>> order;
+        order.push_back({{0, 0}, nullptr});  // the world
+        for (auto& [id, layer] : layers) order.push_back({{layer.order, id}, &layer});
+        std::sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        for (auto& [key, layer] : order) {
+            if (!layer) {
+                draw_world(self);
+            } else {
+                auto draw = layer->draw;  // the layer may remove itself
+                try {
+                    draw(self);
+                } catch (const std::exception& e) {
+                    report_error("draw layer", nullptr, e);
+                }
+            }
+            if (!clips.empty()) {
+                log::error("draw layer {}: {} clip(s) pushed and not popped", key.first, clips.size());
+                clips.clear();
+                apply_clip();
+            }
+        }
+
+        auto& gui = world.service<DebugGui>();
+        if (call_gui) {
+            gui.begin();
+            world.gui();
+        }
+        clips.clear();
+        apply_clip();
+        gui.draw(self);
+        flush();
+        in_frame = false;
+    }
+};
+
+Renderer::Renderer(World& world) : impl_(std::make_unique<Impl>(world)) {}
+
+Renderer::~Renderer() {
+    impl_->drop_device();
+    // Components that outlive us must not reach back.
+    impl_->sprites.clear();
+    impl_->texts.clear();
+}
+
+void Renderer::load_atlas(const std::string& asset_dir) {
+    try {
+        set_atlas(Atlas::load(asset_dir));
+        impl_->atlas_loaded = true;
+    } catch (const std::exception& e) {
+        log::error("{}", e.what());
+        return;
+    }
+    for (const std::string& page : impl_->atlas.pages())
+        if (SDL_RWops* f = SDL_RWFromFile(page.c_str(), "rb"))
+            SDL_RWclose(f);
+        else
+            log::error("atlas page missing: {}", page);
+}
+
+void Renderer::set_atlas(Atlas atlas) {
+    impl_->atlas = std::move(atlas);
+    impl_->atlas_loaded = true;
+    impl_->reported.clear();
+    if (impl_->device) {
+        for (Page& p : impl_->device->pages) {
+            if (p.texture) SDL_DestroyTexture(p.texture);
+            if (p.silhouette) SDL_DestroyTexture(p.silhouette);
+        }
+        impl_->device->pages.assign(impl_->atlas.pages().size(), Page{});
+    }
+}
+
+const Atlas& Renderer::atlas() const { return impl_->atlas; }
+
+void Renderer::attach(SDL_Window* window) {
+    if (window == impl_->attached && impl_->device) return;
+    impl_->drop_device();
+    impl_->attached = window;
+}
+
+bool Renderer::ready() { return impl_->ensure_device(); }
+
+int Renderer::add_layer(int order, std::function<void(DrawList&)> draw) {
+    const int id = impl_->next_layer++;
+    impl_->layers[id] = {order, std::move(draw)};
+    return id;
+}
+
+void Renderer::remove_layer(int id) { impl_->layers.erase(id); }
+
+Letterbox Renderer::letterbox() const {
+    if (!impl_->device) return {};
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(impl_->device->sdl, &w, &h);
+    return Letterbox::fit(w, h);
+}
+
+long long Renderer::frames() const { return impl_->frames; }
+
+void Renderer::draw() {
+    Impl& m = *impl_;
+    if (m.in_frame || !m.ensure_device()) return;
+    if (SDL_GetWindowFlags(m.device->window) & SDL_WINDOW_MINIMIZED) return;
+    SDL_GetRendererOutputSize(m.device->sdl, &m.out_w, &m.out_h);
+    if (m.out_w <= 0 || m.out_h <= 0) return;
+    m.lb = Letterbox::fit(m.out_w, m.out_h);
+    m.text_scale = m.lb.scale;
+    m.render(*this, true);
+    SDL_RenderPresent(m.device->sdl);
+    ++m.frames;
+}
+
+bool Renderer::save_png(const std::string& path) {
+    Impl& m = *impl_;
+    if (m.in_frame) return false;
+    if (!m.ensure_device()) {
+        log::error("cannot save {}: nothing to draw with", path);
+        return false;
+    }
+    Device& d = *m.device;
+    if (!d.target)
+        d.target =
+            SDL_CreateTexture(d.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+    if (!d.target || SDL_SetRenderTarget(d.sdl, d.target) != 0) {
+        log::error("cannot save {}: {}", path, SDL_GetError());
+        return false;
+    }
+    const Letterbox window_lb = m.lb;
+    m.lb = Letterbox{};
+    m.render(*this, false);
+    std::vector<std::uint8_t> pixels(std::size_t(kWidth) * kHeight * 4);
+    const int rc = SDL_RenderReadPixels(d.sdl, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kWidth * 4);
+    SDL_SetRenderTarget(d.sdl, nullptr);
+    m.lb = window_lb;
+    if (rc != 0) {
+        log::error("cannot save {}: {}", path, SDL_GetError());
+        return false;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWidth, kHeight, 32, kWidth * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    const bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) log::error("cannot save {}: {}", path, IMG_GetError());
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+
+// ---- DrawList ----
+
+void Renderer::sprite(std::string_view name, const Rect& dst, Color tint, float rotation, bool flip_x,
+                      bool flip_y) {
+    Impl& m = *impl_;
+    const AtlasSprite* a = m.find(name);
+    if (!a || !m.in_frame) return;
+    Page* p = m.page(a->page);
+    if (!p) return;
+    float u0 = float(a->x) / float(p->w), u1 = float(a->x + a->w) / float(p->w);
+    float v0 = float(a->y) / float(p->h), v1 = float(a->y + a->h) / float(p->h);
+    if (flip_x) std::swap(u0, u1);
+    if (flip_y) std::swap(v0, v1);
+    if (rotation == 0) {
+        m.rect_quad(p->texture, dst, u0, v0, u1, v1, tint);
+        return;
+    }
+    const Vec2 c = dst.center();
+    const Vec2 half{dst.w / 2, dst.h / 2};
+    const Vec2 corners[4] = {c + rotate({-half.x, -half.y}, rotation),
+                             c + rotate({half.x, -half.y}, rotation), c + rotate({half.x, half.y}, rotation),
+                             c + rotate({-half.x, half.y}, rotation)};
+    const Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    m.quad(p->texture, corners, uv, tint);
+}
+
+void Renderer::sprite_part(std::string_view name, const Rect& src, const Rect& dst, Color tint) {
+    Impl& m = *impl_;
+    const AtlasSprite* a = m.find(name);
+    if (!a || !m.in_frame) return;
+    Page* p = m.page(a->page);
+    if (!p) return;
+    // src is y up within the sprite; page rows run down.
+    const float u0 = (float(a->x) + src.x * float(a->w)) / float(p->w);
+    const float u1 = (float(a->x) + (src.x + src.w) * float(a->w)) / float(p->w);
+    const float v0 = (float(a->y) + (1 - src.y - src.h) * float(a->h)) / float(p->h);
+    const float v1 = (float(a->y) + (1 - src.y) * float(a->h)) / float(p->h);
+    m.rect_quad(p->texture, dst, u0, v0, u1, v1, tint);
+}
+
+void Renderer::fill(const Rect& dst, Color color) { impl_->rect_quad(nullptr, dst, 0, 0, 1, 1, color); }
+
+void Renderer::push_clip(const Rect& r) {
+    impl_->clips.push_back(r);
+    impl_->apply_clip();
+}
+
+void Renderer::pop_clip() {
+    if (impl_->clips.empty()) {
+        log::error("pop_clip without push_clip");
+        return;
+    }
+    impl_->clips.pop_back();
+    impl_->apply_clip();
+}
+
+const SpriteInfo* Renderer::info(std::string_view name) const {
+    const AtlasSprite* s = impl_->atlas.find(name);
+    return s ? &s->info : nullptr;
+}
+
+float Renderer::pixel_scale() const { return impl_->device ? impl_->text_scale : 1; }
+
+std::shared_ptr<Texture> Renderer::make_texture(int width, int height, const std::uint8_t* rgba) {
+    if (width <= 0 || height <= 0 || !impl_->ensure_device()) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(impl_->device->sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       width, height);
+    if (!t) {
+        log::error("renderer: cannot make a {}x{} texture: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, rgba, width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return std::make_shared<GpuTexture>(t, width, height, impl_->device->alive);
+}
+
+bool Renderer::texture(const Texture& t, const Rect& dst, Color tint) {
+    Impl& m = *impl_;
+    const auto* g = dynamic_cast<const GpuTexture*>(&t);
+    if (!g || !m.device || !g->from(*m.device)) return false;
+    Rect r = dst;
+    // Drawn at its own size, a texture lands on whole pixels to stay sharp.
+    const float pw = r.w * m.lb.scale, ph = r.h * m.lb.scale;
+    if (std::abs(pw - float(t.width())) < 0.5f && std::abs(ph - float(t.height())) < 0.5f) {
+        const Vec2 tl = m.px({r.x, r.y + r.h});
+        const Vec2 snapped{std::round(tl.x), std::round(tl.y)};
+        const Vec2 c = m.lb.to_canvas(snapped);
+        r = {c.x, c.y - float(t.height()) / m.lb.scale, float(t.width()) / m.lb.scale,
+             float(t.height()) / m.lb.scale};
+    }
+    m.rect_quad(g->tex, r, 0, 0, 1, 1, tint);
+    return true;
+}
+
+// ---- what registers with the world layer ----
+
+void SpriteRenderer::on_enable() { world().service<Renderer>().impl_->sprites.insert(this); }
+void SpriteRenderer::on_disable() {
+    if (auto* r = world().find_service<Renderer>()) r->impl_->sprites.erase(this);
+}
+
+void WorldText::on_enable() { world().service<Renderer>().impl_->texts.insert(this); }
+void WorldText::on_disable() {
+    if (auto* r = world().find_service<Renderer>()) r->impl_->texts.erase(this);
+}
+
+}  // namespace eng
