@@ -1,0 +1,274 @@
+#include "engine/audio.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <map>
+
+#include "engine/log.hpp"
+#include "engine/world.hpp"
+
+namespace eng {
+namespace {
+
+constexpr int kChannels = 32;
+constexpr double kForever = std::numeric_limits<double>::infinity();
+
+std::string& dir() {
+    static std::string d = "assets";
+    return d;
+}
+
+std::string path_of(std::string_view name) { return dir() + "/sound/" + std::string(name) + ".wav"; }
+
+// Which voice last started on each mixer channel, across every Audio in the process, so that a
+// voice never halts a channel another has taken since.
+struct ChannelOwner {
+    const void* audio = nullptr;
+    long long voice = 0;
+};
+std::vector<ChannelOwner>& channel_owners() {
+    static std::vector<ChannelOwner> owners(kChannels);
+    return owners;
+}
+
+}  // namespace
+
+struct Audio::Impl {
+    struct Sound {
+        Mix_Chunk* chunk = nullptr;
+        double seconds = 0;
+        bool readable = false;
+    };
+    struct Live {
+        long long id;
+        std::string clip;
+        const AudioSource* source;
+        float scale;  // the one-shot's or Audio::play's own volume
+        SoundGroup group;
+        bool one_shot;
+        double ends;       // unscaled world time
+        int channel;       // -1: unheard
+        int applied = -1;  // the mixer volume last set
+    };
+
+    World& world;
+    bool device = false, subsystem = false;
+    int freq = 0, channels = 0, bytes = 0;
+    bool muted[2] = {false, false};
+    std::map<std::string, Sound, std::less<>> sounds;
+    std::vector<Live> voices;
+    long long next_id = 1;
+    int hook = 0;
+
+    explicit Impl(World& w) : world(w) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            log::info("sound is off: {}", SDL_GetError());
+            return;
+        }
+        subsystem = true;
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            log::info("sound is off: {}", Mix_GetError());
+            return;
+        }
+        Uint16 format = 0;
+        Mix_QuerySpec(&freq, &format, &channels);
+        bytes = SDL_AUDIO_BITSIZE(format) / 8;
+        Mix_AllocateChannels(kChannels);
+        device = freq > 0 && channels > 0 && bytes > 0;
+    }
+
+    ~Impl() {
+        if (device) {
+            for (auto& v : voices) halt(v);
+            for (auto& [name, s] : sounds)
+                if (s.chunk) Mix_FreeChunk(s.chunk);
+            Mix_CloseAudio();
+        }
+        if (subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    double now() const { return world.time().unscaled_time; }
+
+    const Sound& load(std::string_view name) {
+        auto it = sounds.find(name);
+        if (it != sounds.end()) return it->second;
+        Sound s;
+        const std::string path = path_of(name);
+        if (device) {
+            s.chunk = Mix_LoadWAV(path.c_str());
+            if (s.chunk) {
+                s.readable = true;
+                s.seconds = double(s.chunk->alen) / (double(freq) * channels * bytes);
+            }
+        } else {
+            // No device to convert for: read the file only to know it is sound and how long it lasts.
+            SDL_AudioSpec spec;
+            Uint8* data = nullptr;
+            Uint32 len = 0;
+            if (SDL_LoadWAV(path.c_str(), &spec, &data, &len)) {
+                const int frame = spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+                s.readable = frame > 0 && spec.freq > 0;
+                if (s.readable) s.seconds = double(len) / (double(spec.freq) * frame);
+                SDL_FreeWAV(data);
+            }
+        }
+        if (!s.readable) log::error("sound clip '{}' cannot be read from {}: {}", name, path, SDL_GetError());
+        return sounds.emplace(std::string(name), s).first->second;
+    }
+
+    int heard_volume(const Live& v) const {
+        float vol = v.scale;
+        if (v.source) vol *= v.source->mute ? 0 : v.source->volume;
+        if (muted[int(v.group)]) vol = 0;
+        return std::clamp(int(std::lround(vol * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+    }
+
+    int free_channel() const {
+        auto& owners = channel_owners();
+        for (int ch = 0; ch < kChannels; ++ch) {
+            if (Mix_Playing(ch)) continue;
+            const bool ours_and_live = owners[std::size_t(ch)].audio == this &&
+                                       std::any_of(voices.begin(), voices.end(), [&](const Live& v) {
+                                           return v.channel == ch && v.id == owners[std::size_t(ch)].voice;
+                                       });
+            if (!ours_and_live) return ch;
+        }
+        return -1;
+    }
+
+    void start(std::string_view clip, const AudioSource* source, float scale, SoundGroup group, bool one_shot,
+               bool loop) {
+        const Sound& s = load(clip);
+        if (!s.readable) return;
+        Live v{
+            next_id++, std::string(clip), source, scale, group, one_shot, loop ? kForever : now() + s.seconds,
+            -1};
+        if (device) {
+            // Every channel busy: the sound goes unheard but still counts as playing.
+            const int ch = free_channel();
+            if (ch >= 0) {
+                v.applied = heard_volume(v);
+                Mix_Volume(ch, v.applied);
+                if (Mix_PlayChannel(ch, s.chunk, loop ? -1 : 0) == ch) {
+                    v.channel = ch;
+                    channel_owners()[std::size_t(ch)] = {this, v.id};
+                }
+            }
+        }
+        voices.push_back(std::move(v));
+    }
+
+    void halt(const Live& v) {
+        if (v.channel < 0) return;
+        const ChannelOwner& o = channel_owners()[std::size_t(v.channel)];
+        if (o.audio == this && o.voice == v.id) Mix_HaltChannel(v.channel);
+    }
+
+    template <class Pred>
+    void stop_where(Pred pred) {
+        for (auto& v : voices)
+            if (pred(v)) halt(v);
+        std::erase_if(voices, pred);
+    }
+
+    // Once a frame: drops what has ended and passes volume changes to the mixer.
+    void refresh() {
+        const double t = now();
+        std::erase_if(voices, [&](const Live& v) { return t >= v.ends; });
+        for (auto& v : voices) {
+            const int vol = heard_volume(v);
+            if (vol == v.applied || v.channel < 0) continue;
+            v.applied = vol;
+            const ChannelOwner& o = channel_owners()[std::size_t(v.channel)];
+            if (o.audio == this && o.voice == v.id) Mix_Volume(v.channel, vol);
+        }
+    }
+};
+
+// ---- Audio ----
+
+Audio::Audio(World& world) : impl_(std::make_unique<Impl>(world)) {
+    impl_->hook = world.on_phase(Phase::Commit, [this] { impl_->refresh(); });
+}
+
+Audio::~Audio() { impl_->world.remove_hook(impl_->hook); }
+
+void Audio::set_asset_dir(std::string d) { dir() = std::move(d); }
+const std::string& Audio::asset_dir() { return dir(); }
+
+bool Audio::clip_exists(std::string_view name) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path_of(name), ec);
+}
+
+bool Audio::has_device() const { return impl_->device; }
+
+void Audio::set_muted(SoundGroup g, bool m) {
+    impl_->muted[int(g)] = m;
+    impl_->refresh();
+}
+
+bool Audio::muted(SoundGroup g) const { return impl_->muted[int(g)]; }
+
+void Audio::play(std::string_view clip, float volume, SoundGroup group) {
+    impl_->start(clip, nullptr, volume, group, true, false);
+}
+
+bool Audio::preload(std::string_view clip) { return impl_->load(clip).readable; }
+
+double Audio::clip_seconds(std::string_view clip) { return impl_->load(clip).seconds; }
+
+void Audio::stop_all() {
+    impl_->stop_where([](const Impl::Live&) { return true; });
+}
+
+std::vector<Audio::Voice> Audio::playing() const {
+    std::vector<Voice> out;
+    const double t = impl_->now();
+    for (auto& v : impl_->voices)
+        if (t < v.ends)
+            out.push_back({v.clip, v.source, float(impl_->heard_volume(v)) / MIX_MAX_VOLUME,
+                           v.ends == kForever, v.one_shot});
+    return out;
+}
+
+// ---- AudioSource ----
+
+void AudioSource::play() {
+    if (!active_and_enabled()) return;
+    Audio& audio = world().service<Audio>();
+    audio.impl_->stop_where([this](const Audio::Impl::Live& v) { return v.source == this && !v.one_shot; });
+    if (clip.empty()) return;
+    audio.impl_->start(clip, this, 1, group, false, loop);
+}
+
+void AudioSource::stop() {
+    if (auto* audio = world().find_service<Audio>())
+        audio->impl_->stop_where([this](const Audio::Impl::Live& v) { return v.source == this; });
+}
+
+void AudioSource::play_one_shot(std::string_view name, float volume_scale) {
+    if (!active_and_enabled()) return;
+    world().service<Audio>().impl_->start(name, this, volume_scale, group, true, false);
+}
+
+bool AudioSource::is_playing() const {
+    auto* audio = world().find_service<Audio>();
+    if (!audio) return false;
+    const double t = audio->impl_->now();
+    return std::any_of(
+        audio->impl_->voices.begin(), audio->impl_->voices.end(),
+        [&](const Audio::Impl::Live& v) { return v.source == this && !v.one_shot && t < v.ends; });
+}
+
+void AudioSource::on_enable() {
+    if (play_on_enable) play();
+}
+
+void AudioSource::on_disable() { stop(); }
+
+}  // namespace eng

@@ -1,0 +1,163 @@
+// Sound sources on a real (dummy) mixer and with no device at all: the game must not tell the difference.
+#include "engine/audio.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/log.hpp"
+#include "engine/world.hpp"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A mono 16-bit tone of the given length.
+void write_wav(const fs::path& path, double seconds, int rate = 22050) {
+    const auto samples = std::uint32_t(seconds * rate);
+    const std::uint32_t data = samples * 2;
+    std::ofstream f(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f.write("RIFF", 4);
+    u32(36 + data);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(std::uint32_t(rate));
+    u32(std::uint32_t(rate) * 2);
+    u16(2);
+    u16(16);
+    f.write("data", 4);
+    u32(data);
+    for (std::uint32_t i = 0; i < samples; ++i) u16(std::uint16_t(std::int16_t((i % 50) * 400 - 10000)));
+}
+
+// The driver under test: SDL's dummy output, or one that cannot exist, which leaves no device.
+class AudioTest : public ::testing::TestWithParam<const char*> {
+  protected:
+    fs::path dir;
+    void SetUp() override {
+        log::set_echo(false);
+        log::reset_errors();
+        setenv("SDL_AUDIODRIVER", GetParam(), 1);
+        dir = fs::temp_directory_path() / ("lastwall-audio-" + std::to_string(::getpid()));
+        fs::create_directories(dir / "sound");
+        write_wav(dir / "sound" / "shot.wav", 0.5);
+        write_wav(dir / "sound" / "theme.wav", 0.25);
+        Audio::set_asset_dir(dir.string());
+    }
+    void TearDown() override {
+        EXPECT_TRUE(log::unexpected_errors().empty()) << log::unexpected_errors().front();
+        log::reset_errors();
+        fs::remove_all(dir);
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    bool expect_device() const { return std::string(GetParam()) == "dummy"; }
+};
+
+void run(World& w, int frames) {
+    for (int i = 0; i < frames; ++i) w.frame(0.1);
+}
+
+TEST_P(AudioTest, PlayStopAndOneShotsFollowTheClipsLength) {
+    World w;
+    Audio& audio = w.service<Audio>();
+    EXPECT_EQ(audio.has_device(), expect_device());
+    EXPECT_NEAR(audio.clip_seconds("shot"), 0.5, 0.01);
+    Object& gun = w.create("gun");
+    auto& src = gun.add<AudioSource>();
+    src.clip = "shot";
+    src.play();
+    EXPECT_TRUE(src.is_playing());
+    run(w, 3);
+    EXPECT_TRUE(src.is_playing());
+    run(w, 3);  // 0.6 s: over
+    EXPECT_FALSE(src.is_playing());
+    EXPECT_TRUE(audio.playing().empty());
+
+    src.play();
+    src.play_one_shot("theme", 0.5f);
+    src.play_one_shot("theme", 0.5f);
+    ASSERT_EQ(audio.playing().size(), 3u);
+    EXPECT_FLOAT_EQ(audio.playing()[1].volume, 0.5f);
+    src.play();  // from the start again, replacing the clip but not the one-shots
+    EXPECT_EQ(audio.playing().size(), 3u);
+    run(w, 3);  // the one-shots (0.25 s) are over, the clip is not
+    EXPECT_TRUE(src.is_playing());
+    EXPECT_EQ(audio.playing().size(), 1u);
+    src.stop();
+    EXPECT_FALSE(src.is_playing());
+
+    // The file is read once: playing it again does not need it.
+    fs::remove(dir / "sound" / "shot.wav");
+    src.loop = true;
+    src.play();
+    run(w, 20);
+    EXPECT_TRUE(src.is_playing());
+    gun.set_active(false);  // switching the object off silences it
+    EXPECT_FALSE(src.is_playing());
+    EXPECT_TRUE(audio.playing().empty());
+}
+
+TEST_P(AudioTest, GroupSwitchesAndSourceMuteSilenceWithoutStopping) {
+    World w;
+    Audio& audio = w.service<Audio>();
+    Object& root = w.create("root");
+    auto& music = root.add<AudioSource>();
+    music.clip = "theme";
+    music.loop = true;
+    music.group = SoundGroup::Music;
+    music.volume = 0.8f;
+    music.play();
+    auto& fx = root.add<AudioSource>();
+    fx.clip = "shot";
+    fx.play();
+    audio.set_muted(SoundGroup::Music, true);
+    auto heard = [&](const AudioSource& s) {
+        for (auto& v : audio.playing())
+            if (v.source == &s) return v.volume;
+        return -1.f;
+    };
+    EXPECT_FLOAT_EQ(heard(music), 0);
+    EXPECT_NEAR(heard(fx), 1, 1e-6f);
+    run(w, 3);
+    audio.set_muted(SoundGroup::Music, false);
+    EXPECT_TRUE(music.is_playing());  // picked up where it is
+    EXPECT_NEAR(heard(music), 0.8f, 0.01f);
+    music.mute = true;
+    run(w, 1);
+    EXPECT_FLOAT_EQ(heard(music), 0);
+    EXPECT_TRUE(music.is_playing());
+    audio.play("shot", 0.3f);  // a sound of no source
+    EXPECT_EQ(audio.playing().size(), 3u);
+}
+
+TEST_P(AudioTest, AMissingClipIsOneErrorNamingItsFileAndNothingElseFails) {
+    World w;
+    Object& o = w.create("o");
+    auto& src = o.add<AudioSource>();
+    src.clip = "nope";
+    for (int i = 0; i < 3; ++i) {
+        src.play();
+        src.play_one_shot("nope");
+        run(w, 1);
+    }
+    EXPECT_FALSE(src.is_playing());
+    ASSERT_EQ(log::unexpected_errors().size(), 1u);
+    EXPECT_NE(log::unexpected_errors()[0].find((dir / "sound" / "nope.wav").string()), std::string::npos);
+    log::reset_errors();
+    EXPECT_FALSE(Audio::clip_exists("nope"));
+    EXPECT_TRUE(Audio::clip_exists("theme"));
+    EXPECT_FALSE(w.service<Audio>().preload("nope"));  // reported already
+    EXPECT_TRUE(log::unexpected_errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, AudioTest, ::testing::Values("dummy", "no-such-driver"));
+
+}  // namespace
