@@ -21,6 +21,9 @@ class Bound {
     virtual bool bound_enabled() const { return true; }
 };
 
+// Marks a button that switches a panel's tabs, so that tools can go through a panel's pages.
+class TabMark : public eng::Component {};
+
 // Lives beside the widget it animates (usually an Image) and makes it take the pointer.
 // Hovered: a little bigger. Pressed: smaller and darker, easing back on release. Not interactable:
 // greyed (or shows disabled_sprite) and ignores clicks.

@@ -75,7 +75,7 @@ void Layer::walk(eng::Object& o, const Visit& outer, Sink& sink) {
         if (!w || !w->enabled()) continue;
         sink.widget({w, outer.clip, outer.clipped, modal});
         if (w->clips_children) {
-            const Rect r = w->rect();
+            const Rect r = w->clip_rect();
             inner.clip = inner.clipped ? inner.clip.intersect(r) : r;
             inner.clipped = true;
             sink.push(r);

@@ -65,6 +65,13 @@ std::vector<Piece> fill_pieces(const eng::SpriteInfo* info, const Rect& dst, Fil
     return {{s, d}};
 }
 
+Rect fit_aspect(const eng::SpriteInfo* info, const Rect& r) {
+    if (!info || info->size.x <= 0 || info->size.y <= 0 || r.w <= 0 || r.h <= 0) return r;
+    const float k = std::min(r.w / info->size.x, r.h / info->size.y);
+    const Vec2 s = info->size * k;
+    return {r.x + (r.w - s.x) / 2, r.y + (r.h - s.y) / 2, s.x, s.y};
+}
+
 void draw_sliced(eng::DrawList& out, std::string_view sprite, const Rect& dst, Color tint,
                  float border_scale) {
     const eng::SpriteInfo* info = out.info(sprite);
@@ -88,7 +95,8 @@ void Image::draw(eng::DrawList& out) {
     const Rect r = rect();
     switch (type) {
         case ImageType::Simple:
-            out.sprite(sprite, r, c, object().rotation(), flip_x, flip_y);
+            out.sprite(sprite, preserve_aspect ? fit_aspect(out.info(sprite), r) : r, c, object().rotation(),
+                       flip_x, flip_y);
             break;
         case ImageType::Sliced:
             draw_sliced(out, sprite, r, c, border_scale);

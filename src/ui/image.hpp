@@ -24,6 +24,7 @@ class Image : public Widget {
     bool fill_from_end = false;  // fill from the right (or the top) instead
     float border_scale = 1;      // nine-slice borders drawn this many times their size
     bool flip_x = false, flip_y = false;
+    bool preserve_aspect = false;  // a simple image keeps the sprite's shape, centred in the rect
 
     void draw(eng::DrawList& out) override;
     // The tint drawing uses: the colour with the alpha of every widget above.
@@ -40,6 +41,8 @@ struct Piece {
 std::vector<Piece> slice(const eng::SpriteInfo& info, const Rect& dst, float border_scale = 1);
 // The pieces of a sprite filled to amount: a bordered sprite keeps its ends around a shorter middle,
 // any other sprite is cut.
+// The largest rect of the sprite's shape centred in r.
+Rect fit_aspect(const eng::SpriteInfo* info, const Rect& r);
 std::vector<Piece> fill_pieces(const eng::SpriteInfo* info, const Rect& dst, FillMethod method, float amount,
                                bool from_end = false, float border_scale = 1);
 

@@ -25,7 +25,7 @@ eng::Object& ScrollList::content() {
         c = &world().create("Content", &object());
         auto& w = c->add<Widget>();
         w.pivot = {0, 1};
-        w.size = {size.x, 0};
+        w.size = {view_size().x, 0};
     }
     content_ = c;
     return *c;
@@ -48,7 +48,8 @@ Vec2 ScrollList::content_size() {
 
 Vec2 ScrollList::max_offset() {
     const Vec2 c = content_size();
-    return {horizontal ? std::max(0.f, c.x - size.x) : 0.f, vertical ? std::max(0.f, c.y - size.y) : 0.f};
+    const Vec2 v = view_size();
+    return {horizontal ? std::max(0.f, c.x - v.x) : 0.f, vertical ? std::max(0.f, c.y - v.y) : 0.f};
 }
 
 Vec2 ScrollList::clamped(Vec2 o) {
@@ -62,14 +63,15 @@ void ScrollList::set_offset(Vec2 o) {
 }
 
 void ScrollList::place_content() {
-    content().set_local_position({-pivot.x * size.x - offset_.x, (1 - pivot.y) * size.y + offset_.y});
+    content().set_local_position(
+        {-pivot.x * size.x + inset - offset_.x, (1 - pivot.y) * size.y - inset + offset_.y});
 }
 
 void ScrollList::arrange() {
     eng::Object& c = content();
     if (auto* w = c.get<Widget>()) {
-        if (!horizontal) w->size.x = size.x;
-        if (!vertical) w->size.y = size.y;
+        if (!horizontal) w->size.x = view_size().x;
+        if (!vertical) w->size.y = view_size().y;
     }
     // The rows are placed first so that rebuilt rows do not clamp the offset away.
     for (auto& comp : c.components())
@@ -85,7 +87,7 @@ void ScrollList::scroll_to(const eng::Object& child) {
     const Widget* w = child.get<Widget>();
     const Vec2 at = child.position();
     const Rect r = w ? w->rect() : Rect{at.x, at.y, 0, 0};
-    const Rect v = rect();
+    const Rect v = clip_rect();
     const Vec2 s = object().lossy_scale();
     Vec2 o = offset_;
     if (vertical && s.y != 0) {
@@ -103,6 +105,17 @@ void ScrollList::scroll_to(const eng::Object& child) {
     stop_routine("Glide");
     velocity_ = {};
     set_offset(o);
+}
+
+Rect ScrollList::clip_rect() const {
+    const Rect r = rect();
+    const Vec2 s = object().lossy_scale();
+    const float ix = inset * std::abs(s.x), iy = inset * std::abs(s.y);
+    return {r.x + ix, r.y + iy, std::max(0.f, r.w - 2 * ix), std::max(0.f, r.h - 2 * iy)};
+}
+
+void ScrollList::draw(eng::DrawList& out) {
+    if (!back.empty()) draw_sliced(out, back, rect(), color.with_alpha(final_alpha()));
 }
 
 void ScrollList::drag_begin(Vec2 at) {
@@ -166,11 +179,12 @@ void ScrollThumb::draw(eng::DrawList& out) {
     auto* list = object().parent() ? object().parent()->get<ScrollList>() : nullptr;
     if (!list || sprite.empty()) return;
     const Vec2 content = list->content_size();
-    const Rect v = list->rect();
+    const Rect v = list->clip_rect();
     const Vec2 s = list->object().lossy_scale();
-    if (content.y <= list->size.y || content.y <= 0) return;
+    const float view = list->view_size().y;
+    if (content.y <= view || content.y <= 0) return;
     const float track = v.h - 2 * inset * s.y;
-    const float length = std::max(min_length * s.y, track * list->size.y / content.y);
+    const float length = std::max(min_length * s.y, track * view / content.y);
     const float m = list->max_offset().y;
     const float t = m > 0 ? list->offset().y / m : 0;
     const Rect r{v.x + v.w - (inset + width) * s.x, v.y + v.h - inset * s.y - length - (track - length) * t,

@@ -24,6 +24,8 @@ class ScrollList : public Widget, public Draggable, public Layout {
     bool vertical = true, horizontal = false;
     float wheel_step = 80;        // canvas pixels a wheel line
     float deceleration = 0.135f;  // the share of glide speed left after a second
+    std::string back;             // a nine-slice drawn under the rows; empty draws none
+    float inset = 0;              // the viewport's margin inside the rect, where rows are cut
 
     // The object that holds the rows, hung from the viewport's top-left corner; made on first use.
     eng::Object& content();
@@ -32,10 +34,13 @@ class ScrollList : public Widget, public Draggable, public Layout {
     void set_offset(Vec2 o);
     Vec2 content_size();
     Vec2 max_offset();
+    Vec2 view_size() const { return {size.x - 2 * inset, size.y - 2 * inset}; }
+    Rect clip_rect() const override;
     // Scrolls the least distance that shows the whole of child (any object under the content).
     void scroll_to(const eng::Object& child);
 
     void arrange() override;
+    void draw(eng::DrawList& out) override;
     void drag_begin(Vec2 at) override;
     void drag_move(Vec2 at) override;
     void drag_end(Vec2 at) override;

@@ -24,6 +24,8 @@ public:
     // The alpha this widget draws with: its own times every widget's above it.
     float final_alpha() const;
     virtual void draw(eng::DrawList&) {}
+    // Where children are cut when clips_children is set.
+    virtual Rect clip_rect() const { return rect(); }
 };
 
 }  // namespace ui
