@@ -1,0 +1,423 @@
+#include "app/driver.hpp"
+
+#include <fmt/format.h>
+#include <fmt/ostream.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+
+#include "app/game.hpp"
+#include "engine/input.hpp"
+#include "engine/log.hpp"
+#include "engine/renderer.hpp"
+#include "engine/text.hpp"
+#include "platform/pref_store.hpp"
+#include "platform/settings.hpp"
+#include "scenes/kit/kit.hpp"
+#include "ui/button.hpp"
+#include "ui/canvas.hpp"
+#include "ui/label.hpp"
+#include "ui/pointer.hpp"
+#include "ui/scroll_list.hpp"
+
+namespace app {
+using eng::Rect;
+namespace {
+
+std::runtime_error fail(const std::string& why) { return std::runtime_error(why); }
+
+double to_number(const std::string& s, const char* what) {
+    try {
+        std::size_t used = 0;
+        const double v = std::stod(s, &used);
+        if (used == s.size()) return v;
+    } catch (const std::exception&) {
+    }
+    throw fail(fmt::format("{} must be a number, not '{}'", what, s));
+}
+
+std::optional<int> optional_number(const std::vector<std::string>& w, std::size_t at) {
+    if (w.size() <= at) return std::nullopt;
+    return int(to_number(w[at], "a button number"));
+}
+
+// Handlers the monkey leaves alone: they leave the game or wipe the record.
+bool monkey_avoids(std::string_view handler) {
+    for (const char* word : {"Quit", "quit", "Exit", "exit", "Reset", "reset", "Delete", "delete"})
+        if (handler.find(word) != std::string_view::npos) return true;
+    return false;
+}
+
+// A tab of a tab row: what `open` tries in turn.
+bool is_tab(const eng::Object& o) {
+    for (const eng::Object* p = o.parent(); p; p = p->parent())
+        if (p->get<kit::TabRow>()) return true;
+    return false;
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options, std::ostream& out)
+    : options_(std::move(options)), out_(out), monkey_state_(options_.seed * 2654435761u + 1) {
+    if (options_.data_dir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lastwall-drive-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw fail("could not make a temporary data folder");
+        temp_dir_ = pattern;
+        options_.data_dir = temp_dir_;
+    }
+}
+
+Driver::~Driver() {
+    game_.reset();
+    if (!temp_dir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(temp_dir_, ec);
+    }
+}
+
+Game& Driver::game() {
+    ensure_game();
+    return *game_;
+}
+
+void Driver::ensure_game() {
+    if (game_) return;
+    GameOptions o;
+    o.data_dir = options_.data_dir;
+    o.seed = options_.seed;
+    o.echo_log = false;
+    game_ = std::make_unique<Game>(o);
+}
+
+int Driver::run(const std::vector<ScriptLine>& script) {
+    eng::log::reset_errors();
+    for (const auto& line : script) {
+        try {
+            execute(line);
+            check_errors();
+        } catch (const std::exception& e) {
+            fmt::print(out_, "line {}: {}\n  {}\n", line.number, line.text, e.what());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void Driver::check_errors() {
+    const auto& errors = eng::log::unexpected_errors();
+    if (errors.empty()) return;
+    std::string all;
+    for (auto& e : errors) all += (all.empty() ? "" : "\n  ") + e;
+    eng::log::reset_errors();
+    throw fail("the game logged an error: " + all);
+}
+
+void Driver::execute(const ScriptLine& line) {
+    const auto& w = line.words;
+    const std::string& cmd = w[0];
+    auto need = [&](std::size_t lo, std::size_t hi, const char* form) {
+        if (w.size() - 1 < lo || w.size() - 1 > hi) throw fail(fmt::format("expected: {}", form));
+    };
+    auto before_start = [&] {
+        if (started_) throw fail(fmt::format("'{}' goes before start", cmd));
+        ensure_game();
+    };
+    if (cmd == "pref") {
+        need(2, 2, "pref KEY VALUE");
+        before_start();
+        const std::string& v = w[2];
+        auto& prefs = game_->prefs();
+        if (!v.empty() && v.front() == '"') {
+            prefs.set_string(w[1], split_words(v).at(0));
+        } else if (v.find_first_of(".eE") != std::string::npos) {
+            prefs.set_float(w[1], float(to_number(v, "a pref value")));
+        } else {
+            prefs.set_int(w[1], int(to_number(v, "a pref value")));
+        }
+    } else if (cmd == "setting") {
+        need(2, 2, "setting KEY VALUE");
+        before_start();
+        game_->settings().set_json(w[1], w[2]);
+    } else if (cmd == "start") {
+        need(0, 1, "start [SCENE]");
+        if (started_) throw fail("the game has already started");
+        ensure_game();
+        game_->start(w.size() > 1 ? w[1] : "");
+        started_ = true;
+        frames(1);
+    } else if (cmd == "wait") {
+        need(1, 1, "wait SECONDS");
+        wait(to_number(w[1], "the time"));
+    } else if (cmd == "tap" || cmd == "press") {
+        need(1, 2, "tap HANDLER [N]");
+        Shown b = find_button(w[1], w, 2, true);
+        tap_object(*b.object, cmd == "tap");
+    } else if (cmd == "release") {
+        need(0, 0, "release");
+        if (!pressed_) throw fail("nothing is pressed");
+        auto& input = game_->world().service<eng::Input>();
+        input.pointer_up(input.pointer());
+        pressed_ = false;
+        frames(2);
+    } else if (cmd == "open") {
+        need(1, 2, "open HANDLER [N]");
+        open(w[1], optional_number(w, 2));
+    } else if (cmd == "tap-at") {
+        need(2, 2, "tap-at X Y");
+        tap_at(float(to_number(w[1], "X")), float(to_number(w[2], "Y")));
+    } else if (cmd == "key") {
+        need(1, 1, "key back");
+        if (w[1] != "back") throw fail("the only key is 'back'");
+        auto& input = game_->world().service<eng::Input>();
+        input.key_down(eng::Key::Back);
+        frames(1);
+        input.key_up(eng::Key::Back);
+        frames(1);
+    } else if (cmd == "type") {
+        need(1, 1, "type TEXT");
+        game_->world().service<eng::Input>().type(w[1]);
+        frames(1);
+    } else if (cmd == "expect") {
+        const Condition c = parse_condition({w.begin() + 1, w.end()});
+        if (!holds(c)) throw fail("not so");
+    } else if (cmd == "until") {
+        auto within = std::find(w.begin(), w.end(), "within");
+        if (within == w.end() || within + 2 != w.end()) throw fail("expected: until COND within SECONDS");
+        const Condition c = parse_condition({w.begin() + 1, within});
+        const int limit = int(to_number(*(within + 1), "the time") * 60 + 0.5);
+        for (int i = 0;; ++i) {
+            if (holds(c)) break;
+            if (i >= limit) throw fail(fmt::format("still not so after {} s", *(within + 1)));
+            frames(1);
+        }
+    } else if (cmd == "monkey") {
+        need(1, 1, "monkey SECONDS");
+        monkey(to_number(w[1], "the time"));
+    } else if (cmd == "allow-error") {
+        need(1, 1, "allow-error \"TEXT\"");
+        eng::log::allow(w[1]);
+    } else if (cmd == "shot") {
+        need(1, 1, "shot FILE.png");
+        shot(w[1]);
+    } else if (cmd == "print") {
+        need(1, 1, "print record|labels|buttons");
+        if (w[1] == "labels") {
+            for (auto& [text, o] : labels()) {
+                const auto r = o->get<ui::Label>()->rect();
+                fmt::print(out_, "label {:>5.0f} {:>4.0f}  {}\n", r.x, ui::kCanvasSize.y - r.y - r.h, text);
+            }
+        } else if (w[1] == "buttons") {
+            for (auto& b : buttons())
+                fmt::print(out_, "button {} {}{}\n", b.bound->bound_handler(), b.bound->bound_number(),
+                           b.reachable ? "" : "  (not reachable)");
+        } else {
+            throw fail(fmt::format("cannot print '{}'", w[1]));
+        }
+    } else {
+        throw fail(fmt::format("unknown command '{}'", cmd));
+    }
+}
+
+void Driver::frames(int n) {
+    if (!started_ && !game_) throw fail("start the game first");
+    auto& world = game_->world();
+    for (int i = 0; i < n; ++i) {
+        if (world.quit_requested()) return;
+        game_->frame(kFrame);
+    }
+}
+
+void Driver::wait(double seconds) {
+    const int n = int(seconds * 60 + 0.5);
+    frames(std::max(n, 0));
+}
+
+std::vector<Driver::Shown> Driver::buttons() {
+    std::vector<Shown> out;
+    if (!game_) return out;
+    auto& world = game_->world();
+    auto& pointer = world.service<ui::Pointer>();
+    for (const auto& v : world.service<ui::Layer>().visit()) {
+        auto& o = v.widget->object();
+        for (auto& c : o.components()) {
+            auto* bound = dynamic_cast<ui::Bound*>(c.get());
+            if (!bound || bound->bound_handler().empty()) continue;
+            out.push_back({bound, &o, bound->bound_enabled() && pointer.reachable(*v.widget)});
+        }
+    }
+    return out;
+}
+
+std::vector<std::pair<std::string, eng::Object*>> Driver::labels() {
+    std::vector<std::pair<std::string, eng::Object*>> out;
+    if (!game_) return out;
+    for (const auto& v : game_->world().service<ui::Layer>().visit()) {
+        auto* label = dynamic_cast<ui::Label*>(v.widget);
+        if (!label || label->text.empty() || label->final_alpha() <= 0.01f) continue;
+        const Rect shown =
+            label->rect().intersect(v.clipped ? v.clip : Rect{0, 0, ui::kCanvasSize.x, ui::kCanvasSize.y});
+        if (shown.w <= 0 || shown.h <= 0) continue;
+        out.emplace_back(eng::strip_marks(label->text), &label->object());
+    }
+    return out;
+}
+
+Driver::Shown Driver::find_button(const std::string& handler, const std::vector<std::string>& words,
+                                  std::size_t at, bool must_reach) {
+    const auto number = optional_number(words, at);
+    std::optional<Shown> seen;
+    for (auto& b : buttons()) {
+        if (b.bound->bound_handler() != handler) continue;
+        if (number && b.bound->bound_number() != *number) continue;
+        if (b.reachable) return b;
+        if (!seen) seen = b;
+    }
+    if (seen && must_reach) {
+        // Scroll it into view, then look again.
+        for (eng::Object* p = seen->object->parent(); p; p = p->parent())
+            if (auto* list = p->get<ui::ScrollList>()) {
+                list->scroll_to(*seen->object);
+                frames(1);
+                for (auto& b : buttons())
+                    if (b.object == seen->object && b.reachable) return b;
+                break;
+            }
+        if (!seen->bound->bound_enabled()) throw fail(fmt::format("button {} is disabled", handler));
+        throw fail(fmt::format("button {} is covered or out of view", handler));
+    }
+    if (seen) return *seen;
+    throw fail(fmt::format("no button bound to {}{} is shown", handler,
+                           number ? " " + std::to_string(*number) : ""));
+}
+
+void Driver::tap_object(eng::Object& o, bool release) {
+    auto* widget = o.get<ui::Widget>();
+    if (!widget) throw fail("the button has no widget");
+    const eng::Vec2 at = widget->rect().center();
+    auto& input = game_->world().service<eng::Input>();
+    input.pointer_move(at);
+    input.pointer_down(at);
+    frames(1);
+    pressed_ = true;
+    if (release) {
+        input.pointer_up(at);
+        pressed_ = false;
+        frames(2);
+    }
+}
+
+void Driver::tap_at(float x, float y) {
+    // Script coordinates are as in a shot: canvas pixels from the top-left corner.
+    const eng::Vec2 at{x, ui::kCanvasSize.y - y};
+    auto& input = game_->world().service<eng::Input>();
+    input.pointer_move(at);
+    input.pointer_down(at);
+    frames(1);
+    input.pointer_up(at);
+    frames(2);
+}
+
+void Driver::open(const std::string& handler, std::optional<int> number) {
+    auto matches = [&] {
+        for (auto& b : buttons())
+            if (b.bound->bound_handler() == handler && (!number || b.bound->bound_number() == *number))
+                return true;
+        return false;
+    };
+    if (matches()) return;
+    // Sub-tabs are the tab-row buttons of what is open; try each in turn.
+    std::vector<std::pair<std::string, int>> tabs;
+    for (auto& b : buttons())
+        if (b.reachable && is_tab(*b.object))
+            tabs.emplace_back(std::string(b.bound->bound_handler()), b.bound->bound_number());
+    for (auto& [h, n] : tabs) {
+        for (auto& b : buttons())
+            if (b.reachable && b.bound->bound_handler() == h && b.bound->bound_number() == n) {
+                tap_object(*b.object, true);
+                break;
+            }
+        if (matches()) return;
+    }
+    throw fail(fmt::format("no sub-tab of the open panel shows {}", handler));
+}
+
+void Driver::monkey(double seconds) {
+    auto next = [&] {
+        monkey_state_ ^= monkey_state_ << 13;
+        monkey_state_ ^= monkey_state_ >> 7;
+        monkey_state_ ^= monkey_state_ << 17;
+        return monkey_state_;
+    };
+    const double end = game_->world().time().unscaled_time + seconds;
+    while (game_->world().time().unscaled_time < end && !game_->world().quit_requested()) {
+        if (next() % 10 == 0) {
+            auto& input = game_->world().service<eng::Input>();
+            input.key_down(eng::Key::Back);
+            frames(1);
+            input.key_up(eng::Key::Back);
+        } else {
+            std::vector<Shown> options;
+            for (auto& b : buttons())
+                if (b.reachable && !monkey_avoids(b.bound->bound_handler())) options.push_back(b);
+            if (!options.empty()) tap_object(*options[next() % options.size()].object, true);
+        }
+        frames(int(6 + next() % 24));
+        check_errors();
+    }
+}
+
+void Driver::shot(const std::string& path) {
+    auto& renderer = game_->world().service<eng::Renderer>();
+    if (!renderer.save_png(path)) throw fail(fmt::format("could not write {}", path));
+}
+
+bool Driver::holds(const Condition& c) {
+    bool yes = false;
+    switch (c.kind) {
+        case Condition::Scene:
+            yes = game_ && game_->world().scene_name() == c.name;
+            break;
+        case Condition::Text:
+            for (auto& [text, o] : labels()) yes = yes || text.find(c.name) != std::string::npos;
+            break;
+        case Condition::Button:
+            for (auto& b : buttons())
+                yes = yes || (b.reachable && b.bound->bound_handler() == c.name &&
+                              (!c.number || b.bound->bound_number() == *c.number));
+            break;
+        case Condition::Quit:
+            yes = game_ && game_->world().quit_requested();
+            break;
+        case Condition::Pref: {
+            ensure_game();
+            auto& prefs = game_->prefs();
+            std::string actual;
+            switch (prefs.type(c.name)) {
+                case plat::PrefType::Int:
+                    actual = std::to_string(prefs.get_int(c.name));
+                    break;
+                case plat::PrefType::Float:
+                    actual = fmt::format("{}", prefs.get_float(c.name));
+                    break;
+                case plat::PrefType::String:
+                    actual = prefs.get_string(c.name);
+                    break;
+                case plat::PrefType::None:
+                    actual = "0";
+                    break;
+            }
+            std::string expected = c.value;
+            if (!expected.empty() && expected.front() == '"') expected = split_words(expected).at(0);
+            yes = compare_values(actual, c.op, expected);
+            break;
+        }
+        case Condition::Field:
+            throw fail(fmt::format("the record has no field '{}'", c.name));
+    }
+    return yes != c.negated;
+}
+
+}  // namespace app

@@ -1,0 +1,9 @@
+#include "scenes/all_scenes.hpp"
+
+#include "scenes/kit_gallery.hpp"
+
+namespace scenes {
+
+void add_all(eng::World& world) { add_kit_gallery(world); }
+
+}  // namespace scenes

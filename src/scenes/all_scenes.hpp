@@ -1,0 +1,14 @@
+#pragma once
+// Every scene of the game, by name.
+namespace eng {
+class World;
+}
+
+namespace scenes {
+
+// The scene that a plain start opens.
+inline constexpr const char* kFirstScene = "Kit";
+
+void add_all(eng::World& world);
+
+}  // namespace scenes
