@@ -198,5 +198,23 @@ TEST_F(PointerTest, APressOutlivesItsPanelBeingSwitchedOffAndOn) {
     EXPECT_EQ(seen, (Strings{"a.press"}));
 }
 
+TEST_F(PointerTest, ArrowKeysMoveTheSelectionAndEnterClicks) {
+    box("a", {100, 300, 100, 50});
+    eng::Object& b = box("b", {300, 300, 100, 50});
+    box("c", {100, 100, 100, 50});
+    box("hidden", {300, 100, 100, 50}).set_active(false);
+    for (eng::Key k : {eng::Key::Right, eng::Key::Right, eng::Key::Down, eng::Key::Enter}) {
+        input.key_down(k);
+        input.key_up(k);
+        frame();
+    }
+    EXPECT_EQ(pointer.scheme(), ui::Scheme::Controller);
+    EXPECT_TRUE(pointer.is_highlighted(*pointer.selected()));
+    EXPECT_FALSE(pointer.is_highlighted(b));
+    // Nothing was selected, so the first key took the top-left widget; down from b finds c.
+    EXPECT_EQ(seen, (Strings{"a.select", "a.deselect", "b.select", "b.deselect", "c.select", "c.press",
+                             "c.release", "c.click"}));
+}
+
 }  // namespace
 }  // namespace uitest
