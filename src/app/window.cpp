@@ -83,24 +83,21 @@ struct Window::Impl {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    // Window points (mouse) to canvas pixels, through the drawing's letterbox.
-    eng::Vec2 canvas_from_points(eng::World& world, float x, float y) const {
+    // Window points (mouse) to canvas pixels, through the letterbox the drawing uses; on a dense
+    // screen a point is several pixels.
+    eng::Vec2 canvas_from_points(float x, float y) const {
         int ww = 0, wh = 0, pw = 0, ph = 0;
         SDL_GetWindowSize(window, &ww, &wh);
-        auto& r = world.service<eng::Renderer>();
-        r.attach(window);
-        r.ready();
-        const eng::Letterbox lb = r.letterbox();
-        if (SDL_Renderer* sr = SDL_GetRenderer(window)) SDL_GetRendererOutputSize(sr, &pw, &ph);
+        SDL_GetWindowSizeInPixels(window, &pw, &ph);
         const float kx = ww > 0 && pw > 0 ? float(pw) / float(ww) : 1.f;
         const float ky = wh > 0 && ph > 0 ? float(ph) / float(wh) : 1.f;
-        return lb.to_canvas({x * kx, y * ky});
+        return eng::Letterbox::fit(pw, ph).to_canvas({x * kx, y * ky});
     }
 
-    eng::Vec2 canvas_from_finger(eng::World& world, float fx, float fy) const {
+    eng::Vec2 canvas_from_finger(float fx, float fy) const {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window, &ww, &wh);
-        return canvas_from_points(world, fx * float(ww), fy * float(wh));
+        return canvas_from_points(fx * float(ww), fy * float(wh));
     }
 
     void update_pause(eng::World& world) {
@@ -178,12 +175,12 @@ bool Window::pump(eng::World& world) {
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // touch arrives as fingers
-                input.pointer_move(m.canvas_from_points(world, float(e.motion.x), float(e.motion.y)));
+                input.pointer_move(m.canvas_from_points(float(e.motion.x), float(e.motion.y)));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                const eng::Vec2 p = m.canvas_from_points(world, float(e.button.x), float(e.button.y));
+                const eng::Vec2 p = m.canvas_from_points(float(e.button.x), float(e.button.y));
                 if (e.type == SDL_MOUSEBUTTONDOWN)
                     input.pointer_down(p);
                 else
@@ -195,8 +192,7 @@ bool Window::pump(eng::World& world) {
                 float lines = e.wheel.preciseY;
                 if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) lines = -lines;
                 // Rolling towards the player brings later content into view: the content moves up.
-                input.wheel(m.canvas_from_points(world, float(e.wheel.mouseX), float(e.wheel.mouseY)),
-                            -lines);
+                input.wheel(m.canvas_from_points(float(e.wheel.mouseX), float(e.wheel.mouseY)), -lines);
                 break;
             }
             case SDL_FINGERDOWN:
@@ -209,7 +205,7 @@ bool Window::pump(eng::World& world) {
                 } else if (!m.finger_down || e.tfinger.fingerId != m.finger) {
                     break;
                 }
-                const eng::Vec2 p = m.canvas_from_finger(world, e.tfinger.x, e.tfinger.y);
+                const eng::Vec2 p = m.canvas_from_finger(e.tfinger.x, e.tfinger.y);
                 if (e.type == SDL_FINGERDOWN) {
                     input.pointer_down(p, true);
                 } else if (e.type == SDL_FINGERMOTION) {

@@ -381,7 +381,7 @@ TEST(WindowLoop, SleepsToTheTargetRateAndMapsInput) {
     log::set_echo(false);
     std::unique_ptr<app::Window> window;
     try {
-        window = std::make_unique<app::Window>(app::Window::Options{1280, 720, true});
+        window = std::make_unique<app::Window>(app::Window::Options{1920, 720, true});
     } catch (const std::exception& e) {
         GTEST_SKIP() << e.what();
     }
@@ -397,11 +397,12 @@ TEST(WindowLoop, SleepsToTheTargetRateAndMapsInput) {
     EXPECT_EQ(clock.slept.size(), 2u);
     EXPECT_EQ(w.service<Renderer>().frames(), 2);
 
-    // Mouse in window points reaches the game in canvas pixels, y up; Esc is the back key.
+    // Mouse in window points reaches the game in canvas pixels through the letterbox (320 pixel
+    // bars left and right), y up; Esc is the back key.
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = 100;
+    e.button.x = 420;
     e.button.y = 20;
     SDL_PushEvent(&e);
     e = {};
@@ -427,4 +428,47 @@ TEST(WindowLoop, SleepsToTheTargetRateAndMapsInput) {
     e.type = SDL_QUIT;
     SDL_PushEvent(&e);
     EXPECT_FALSE(window->pump(w));
+}
+
+// ---- debug buttons ----
+
+namespace {
+
+struct Clicker : Component {
+    Rect where{100, 100, 200, 60};
+    std::vector<bool> got;
+    void on_gui() override { got.push_back(world().service<DebugGui>().button(where, "Add gold")); }
+};
+
+}  // namespace
+
+TEST(DebugButtons, ClickOnReleaseOverAButtonPressedToo) {
+    World w;
+    auto& input = w.service<Input>();
+    auto& gui = w.service<DebugGui>();
+    auto& c = w.create("tools").add<Clicker>();
+    auto step = [&](auto feed) {
+        feed();
+        w.frame(1 / 60.0);
+        gui.begin();
+        w.gui();
+    };
+    step([&] { input.pointer_down({150, 120}); });
+    step([&] { input.pointer_move({160, 130}); });
+    step([&] { input.pointer_up({160, 130}); });
+    step([] {});
+    step([&] { input.pointer_down({10, 10}); });  // pressed elsewhere, released over it
+    step([&] { input.pointer_up({150, 120}); });
+    step([&] { input.pointer_down({150, 120}); });  // pressed over it, released elsewhere
+    step([&] { input.pointer_up({500, 500}); });
+    EXPECT_EQ(c.got, (std::vector<bool>{false, false, true, false, false, false, false, false}));
+    // Drawing twice in a frame does not click twice.
+    step([&] {
+        input.pointer_down({150, 120});
+        input.pointer_up({150, 120});
+    });
+    gui.begin();
+    w.gui();
+    EXPECT_EQ(c.got.back(), false);
+    EXPECT_EQ(c.got[c.got.size() - 2], true);
 }
