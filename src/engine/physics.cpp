@@ -104,15 +104,19 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         Kind kind;
         Ref<Collider> a, b;
     };
+    // Two colliders in trigger contact, by their keys; a collider leaving drops its pairs first.
     struct Pair {
-        Ref<Collider> a, b;
+        long long ka, kb;
+        Collider *a, *b;
+        bool operator<(const Pair& o) const { return ka != o.ka ? ka < o.ka : kb < o.kb; }
     };
 
     World& world;
     b2World b2{b2Vec2(0, -9.81f)};
-    std::map<long long, std::unique_ptr<Body::Link>> bodies;
-    std::map<long long, std::unique_ptr<Collider::Link>> colliders;
-    std::map<std::pair<long long, long long>, Pair> touching;  // trigger contacts of the last step
+    // In the order made: keys only grow.
+    std::vector<std::unique_ptr<Body::Link>> bodies;
+    std::vector<std::unique_ptr<Collider::Link>> colliders;
+    std::vector<Pair> touching;  // trigger contacts of the last step, sorted
     std::vector<Event> events;
     std::array<unsigned, kLayers> matrix;
     long long next_key = 1;
@@ -171,7 +175,7 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         l.written_pos = l.prev = l.cur = o.position();
         l.written_rot = o.rotation();
         b.link_ = &l;
-        bodies.emplace(l.key, std::move(link));
+        bodies.push_back(std::move(link));
         dirty = true;
     }
 
@@ -179,7 +183,7 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         Body::Link* l = b.link_;
         if (!l) return;
         // The fixtures go with the Box2D body; their colliders find a new home at the next sync.
-        for (auto& [key, c] : colliders) {
+        for (auto& c : colliders) {
             if (c->form.owner != l) continue;
             c->fixture = nullptr;
             c->form.owner = nullptr;
@@ -190,7 +194,7 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         b.spin_ = 0;
         b.object().set_own_draw_offset({});
         b.link_ = nullptr;
-        bodies.erase(l->key);
+        std::erase_if(bodies, [&](auto& p) { return p.get() == l; });
         dirty = true;
     }
 
@@ -245,7 +249,7 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         link->collider = &c;
         link->key = next_key++;
         c.link_ = link.get();
-        colliders.emplace(link->key, std::move(link));
+        colliders.push_back(std::move(link));
     }
 
     void drop_fixture(Collider::Link& l) {
@@ -264,10 +268,9 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         Collider::Link* l = c.link_;
         if (!l) return;
         drop_fixture(*l);
-        std::erase_if(touching,
-                      [&](auto& kv) { return kv.first.first == l->key || kv.first.second == l->key; });
+        std::erase_if(touching, [&](const Pair& p) { return p.ka == l->key || p.kb == l->key; });
         c.link_ = nullptr;
-        colliders.erase(l->key);
+        std::erase_if(colliders, [&](auto& p) { return p.get() == l; });
     }
 
     // Where point p of object o lies in the frame of its ancestor `frame` (the body's origin and
@@ -375,30 +378,31 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
     void sync() {
         // Objects destroyed earlier in this frame leave at once, though they are freed later.
         std::vector<Body*> gone_bodies;
-        for (auto& [k, l] : bodies)
-            if (l->body->object().destroyed()) gone_bodies.push_back(l->body);
-        for (Body* b : gone_bodies) remove_body(*b);
-        std::vector<Collider*> gone;
-        for (auto& [k, l] : colliders)
-            if (l->collider->object().destroyed()) gone.push_back(l->collider);
-        for (Collider* c : gone) remove_collider(*c);
-
-        for (auto& [k, l] : bodies) {
+        for (auto& l : bodies) {
             Body::Link* link = l.get();
-            guarded("physics", link->body, [&] { push_body(*link); });
+            if (link->body->object().destroyed())
+                gone_bodies.push_back(link->body);
+            else
+                guarded("physics", link->body, [&] { push_body(*link); });
         }
+        for (Body* b : gone_bodies) remove_body(*b);
         const bool find_owner = dirty;
         dirty = false;
-        for (auto& [k, l] : colliders) {
+        std::vector<Collider*> gone;
+        for (auto& l : colliders) {
             Collider::Link* link = l.get();
-            guarded("physics", link->collider, [&] { sync_collider(*link, find_owner); });
+            if (link->collider->object().destroyed())
+                gone.push_back(link->collider);
+            else
+                guarded("physics", link->collider, [&] { sync_collider(*link, find_owner); });
         }
-        for (auto& [k, l] : bodies) fix_mass(*l);
+        for (Collider* c : gone) remove_collider(*c);
+        for (auto& l : bodies) fix_mass(*l);
     }
 
     void step() {
         sync();
-        for (auto& [k, l] : bodies) {
+        for (auto& l : bodies) {
             l->prev = l->written_pos;
             l->start = l->b2->GetTransform();
             if (l->target) {
@@ -409,7 +413,7 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
             }
         }
         b2.Step(kStep, 8, 3);
-        for (auto& [k, l] : bodies) {
+        for (auto& l : bodies) {
             if (l->restore) {
                 l->b2->SetLinearVelocity(l->kept_velocity);
                 l->restore = false;
@@ -454,13 +458,23 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
 
     bool usable(const Collider::Link& l) const { return l.fixture && !l.collider->object().destroyed(); }
 
+    static bool swept(const Collider::Link& l) { return l.form.owner && l.form.owner->bullet; }
+
+    // Which side of a pair looks for it, so that each pair is tested once: the one that moves,
+    // the bullet if one is, else the one made first.
+    static bool leads(const Collider::Link& a, const Collider::Link& b) {
+        if (!b.moves()) return true;
+        if (swept(a) != swept(b)) return swept(a);
+        return a.key < b.key;
+    }
+
     void find_trigger_contacts() {
-        std::map<std::pair<long long, long long>, Pair> now;
-        for (auto& [key, l] : colliders) {
+        std::vector<Pair> now;
+        for (auto& l : colliders) {
             Collider::Link& a = *l;
             if (!usable(a) || !a.moves()) continue;
             b2AABB box = a.fixture->GetAABB(0);
-            if (a.form.owner->bullet) {
+            if (swept(a)) {
                 b2AABB from;
                 a.fixture->GetShape()->ComputeAABB(&from, a.form.owner->start, 0);
                 box.Combine(from);
@@ -469,20 +483,33 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
                 Collider::Link& b = *link_of(f);
                 if (&b == &a || !usable(b) || f->GetBody() == a.fixture->GetBody()) return true;
                 if (!a.form.trigger && !b.form.trigger) return true;  // Box2D reports solid contacts
-                if (!layers_touch(a.form.layer, b.form.layer)) return true;
-                const auto pk = std::minmax(a.key, b.key);
-                if (now.count(pk) || !overlapping(a, b)) return true;
-                Collider::Link& first = a.key < b.key ? a : b;
-                Collider::Link& second = a.key < b.key ? b : a;
-                now.emplace(pk, Pair{Ref<Collider>(first.collider), Ref<Collider>(second.collider)});
+                if (!leads(a, b) || !layers_touch(a.form.layer, b.form.layer)) return true;
+                // The tree holds fattened boxes: check the true ones before the exact test.
+                if (!swept(a) && !swept(b) && !b2TestOverlap(box, f->GetAABB(0))) return true;
+                if (!overlapping(a, b)) return true;
+                if (a.key < b.key)
+                    now.push_back({a.key, b.key, a.collider, b.collider});
+                else
+                    now.push_back({b.key, a.key, b.collider, a.collider});
                 return true;
             });
             b2.QueryAABB(&q, box);
         }
-        for (auto& [k, p] : touching)
-            if (!now.count(k)) events.push_back({Kind::TriggerExit, p.a, p.b});
-        for (auto& [k, p] : now)
-            if (!touching.count(k)) events.push_back({Kind::TriggerEnter, p.a, p.b});
+        std::sort(now.begin(), now.end());
+        // Both lists are sorted: one walk finds what ended and what began, in pair order.
+        std::size_t i = 0, j = 0;
+        while (i < touching.size() || j < now.size()) {
+            if (j == now.size() || (i < touching.size() && touching[i] < now[j])) {
+                const Pair& p = touching[i++];
+                events.push_back({Kind::TriggerExit, Ref<Collider>(p.a), Ref<Collider>(p.b)});
+            } else if (i == touching.size() || now[j] < touching[i]) {
+                const Pair& p = now[j++];
+                events.push_back({Kind::TriggerEnter, Ref<Collider>(p.a), Ref<Collider>(p.b)});
+            } else {
+                ++i;
+                ++j;
+            }
+        }
         touching = std::move(now);
     }
 
@@ -539,7 +566,7 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
 
     void interpolate() {
         const float behind = 1 - world.time().interpolation;
-        for (auto& [k, l] : bodies) {
+        for (auto& l : bodies) {
             if (!l->moves()) continue;
             Object& o = l->body->object();
             // An object that code moved since the step is drawn where it stands.
@@ -644,7 +671,7 @@ void Physics::set_collides(int a, int b, bool collide) {
         m[std::size_t(b)] &= ~(1u << a);
     }
     // Solid pairs that already touch are filtered again at the next step.
-    for (auto& [k, l] : impl_->colliders)
+    for (auto& l : impl_->colliders)
         if (l->fixture) l->fixture->Refilter();
 }
 
