@@ -16,7 +16,6 @@
 #include "engine/text.hpp"
 #include "platform/pref_store.hpp"
 #include "platform/settings.hpp"
-#include "scenes/kit/kit.hpp"
 #include "ui/button.hpp"
 #include "ui/canvas.hpp"
 #include "ui/label.hpp"
@@ -48,13 +47,6 @@ std::optional<int> optional_number(const std::vector<std::string>& w, std::size_
 bool monkey_avoids(std::string_view handler) {
     for (const char* word : {"Quit", "quit", "Exit", "exit", "Reset", "reset", "Delete", "delete"})
         if (handler.find(word) != std::string_view::npos) return true;
-    return false;
-}
-
-// A tab of a tab row: what `open` tries in turn.
-bool is_tab(const eng::Object& o) {
-    for (const eng::Object* p = o.parent(); p; p = p->parent())
-        if (p->get<kit::TabRow>()) return true;
     return false;
 }
 
@@ -331,7 +323,7 @@ void Driver::open(const std::string& handler, std::optional<int> number) {
     // Sub-tabs are the tab-row buttons of what is open; try each in turn.
     std::vector<std::pair<std::string, int>> tabs;
     for (auto& b : buttons())
-        if (b.reachable && is_tab(*b.object))
+        if (b.reachable && b.object->get<ui::TabMark>())
             tabs.emplace_back(std::string(b.bound->bound_handler()), b.bound->bound_number());
     for (auto& [h, n] : tabs) {
         for (auto& b : buttons())

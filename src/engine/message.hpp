@@ -2,6 +2,7 @@
 // Messages go by name with at most one argument. A Message constant carries its payload type, so a
 // sender and a receiver that use the same constant cannot disagree, and a misspelt name does not compile.
 #include <any>
+#include <stdexcept>
 #include <string_view>
 
 namespace eng {

@@ -43,8 +43,8 @@ World::~World() {
     objects_.clear();
     where_.clear();
     hooks_.clear();
+    services_.clear();  // the order list still holds them: they go last made, first freed
     while (!service_order_.empty()) service_order_.pop_back();
-    services_.clear();
     g_current = previous_;
 }
 
