@@ -28,6 +28,8 @@ enum class BodyType { Dynamic, Kinematic, Static };
 
 // Makes its object a body: the object's position is the body's origin, and the colliders on the
 // object and below it (down to the next Body) move with it. Fields take effect at the next step.
+// Dynamic and kinematic bodies write their position and angle back to the object after each step;
+// one switched off and on again starts at rest where its object stands.
 class Body : public Component {
   public:
     Body() = default;
@@ -134,7 +136,7 @@ class Physics {
     void set_collides(int layer_a, int layer_b, bool collide);
     bool collides(int layer_a, int layer_b) const;
 
-    // Queries see every enabled collider, triggers included, in creation order.
+    // Queries see every enabled collider, triggers included, in the order they were switched on.
     std::vector<Collider*> overlap_point(Vec2 p, unsigned layers = kAllLayers);
     std::vector<Collider*> overlap_box(Vec2 center, Vec2 size, float rotation = 0,
                                        unsigned layers = kAllLayers);
