@@ -106,13 +106,13 @@ struct Audio::Impl {
             }
         } else {
             // No device to convert for: read the file only to know it is sound and how long it lasts.
-            SDL_AudioSpec spec;
+            SDL_AudioSpec wav;
             Uint8* data = nullptr;
             Uint32 len = 0;
-            if (SDL_LoadWAV(path.c_str(), &spec, &data, &len)) {
-                const int frame = spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
-                s.readable = frame > 0 && spec.freq > 0;
-                if (s.readable) s.seconds = double(len) / (double(spec.freq) * frame);
+            if (SDL_LoadWAV(path.c_str(), &wav, &data, &len)) {
+                const int frame = wav.channels * (SDL_AUDIO_BITSIZE(wav.format) / 8);
+                s.readable = frame > 0 && wav.freq > 0;
+                if (s.readable) s.seconds = double(len) / (double(wav.freq) * frame);
                 SDL_FreeWAV(data);
             }
         }
