@@ -78,9 +78,11 @@ struct Window::Impl {
     SDL_FingerID finger = 0;
     bool finger_down = false;
 
+    bool video = false;
+
     ~Impl() {
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     // Window points (mouse) to canvas pixels, through the letterbox the drawing uses; on a dense
@@ -113,6 +115,7 @@ Window::Window() : Window(Options{}) {}
 Window::Window(Options o) : impl_(std::make_unique<Impl>()) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
+    impl_->video = true;
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
     if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
@@ -241,6 +244,11 @@ void Window::run(eng::World& world, Clock* clock) {
     Clock& c = clock ? *clock : steady;
     auto& renderer = world.service<eng::Renderer>();
     renderer.attach(impl_->window);
+    // However the loop ends, the renderer lets go of the window before the window goes.
+    struct Detach {
+        eng::Renderer& r;
+        ~Detach() { r.attach(nullptr); }
+    } detach{renderer};
     double last = c.now(), next = last;
     while (pump(world)) {
         const double now = c.now();
@@ -254,7 +262,6 @@ void Window::run(eng::World& world, Clock* clock) {
         if (next < after - period) next = after;  // far behind: start afresh rather than rush
         if (next > after) c.sleep(next - after);
     }
-    renderer.attach(nullptr);
 }
 
 }  // namespace app
