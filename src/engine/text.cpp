@@ -523,8 +523,7 @@ struct Fonts::Impl {
     }
 
     void find_chains() {
-        chains.clear();
-        metrics.clear();
+        chains.clear();  // metrics read the chains by name, so the ones handed out stay good
         std::string cjk = "Noto Sans CJK SC";
         if (language.starts_with("ja")) cjk = "Noto Sans CJK JP";
         if (language.starts_with("ko")) cjk = "Noto Sans CJK KR";
