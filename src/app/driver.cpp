@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "app/game.hpp"
+#include "engine/debug_gui.hpp"
 #include "engine/input.hpp"
 #include "engine/log.hpp"
 #include "engine/renderer.hpp"
@@ -219,6 +220,9 @@ void Driver::frames(int n) {
     for (int i = 0; i < n; ++i) {
         if (world.quit_requested()) return;
         game_->frame(kFrame);
+        // The window runs the debug buttons while drawing; without one they still take the pointer.
+        world.service<eng::DebugGui>().begin();
+        world.gui();
     }
 }
 
