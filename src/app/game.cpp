@@ -12,6 +12,7 @@
 #include "engine/physics.hpp"
 #include "engine/renderer.hpp"
 #include "platform/data_dir.hpp"
+#include "platform/device.hpp"
 #include "platform/pref_store.hpp"
 #include "platform/settings.hpp"
 #include "platform/web.hpp"
@@ -42,11 +43,17 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     settings_ = std::make_unique<plat::Settings>(plat::Settings::load(asset_dir_, dir_->path()));
     prefs_ = std::make_unique<plat::PrefStore>(dir_->path());
     web_ = std::make_unique<plat::Web>();
+    device_ = std::make_unique<plat::Device>(plat::Device::detect(*settings_));
 
     std::uint64_t seed = options_.seed;
     if (seed == 0) seed = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     world_ = std::make_unique<eng::World>(seed);
     eng::World& w = *world_;
+    // What the game's components reach through the world.
+    w.provide(*prefs_);
+    w.provide(*settings_);
+    w.provide(*web_);
+    w.provide(*device_);
     w.service<eng::Input>();  // first, so that everything reading input sees this frame's events
     w.service<ui::Pointer>();
     w.service<ui::Layer>();
@@ -68,7 +75,10 @@ const std::string& Game::data_dir() const { return dir_->path(); }
 
 const char* Game::first_scene() { return scenes::kFirstScene; }
 
-void Game::start(const std::string& scene) { world_->open_scene(scene.empty() ? first_scene() : scene); }
+void Game::start(const std::string& scene) {
+    *device_ = plat::Device::detect(*settings_);  // settings may have changed since the folder opened
+    world_->open_scene(scene.empty() ? first_scene() : scene);
+}
 
 void Game::frame(double seconds) { world_->frame(seconds); }
 

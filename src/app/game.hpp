@@ -12,6 +12,7 @@ class PrefStore;
 class Settings;
 class Web;
 class DataDir;
+struct Device;
 }  // namespace plat
 
 namespace app {
@@ -36,6 +37,7 @@ class Game {
     plat::PrefStore& prefs() { return *prefs_; }
     plat::Settings& settings() { return *settings_; }
     plat::Web& web() { return *web_; }
+    plat::Device& device() { return *device_; }
     const std::string& data_dir() const;
     const std::string& asset_dir() const { return asset_dir_; }
 
@@ -53,6 +55,7 @@ class Game {
     std::unique_ptr<plat::Settings> settings_;
     std::unique_ptr<plat::PrefStore> prefs_;
     std::unique_ptr<plat::Web> web_;
+    std::unique_ptr<plat::Device> device_;
     std::unique_ptr<eng::World> world_;
 };
 

@@ -23,7 +23,7 @@ struct Time {
     long long frame = 0;
     static constexpr double kFixedDelta = 1.0 / 60;  // physics step
     static constexpr double kMaxDelta = 1.0 / 3;     // a longer frame is cut to this
-    float interpolation = 0;  // how far drawing is between the last two physics steps
+    float interpolation = 0;                         // how far drawing is between the last two physics steps
     int target_fps = 60;
 };
 
@@ -42,7 +42,7 @@ void guarded(const char* where, const Component* c, F&& f) {
 }
 
 class World {
-public:
+  public:
     explicit World(std::uint64_t seed = 1);
     ~World();
     World(const World&) = delete;
@@ -77,7 +77,7 @@ public:
     using SceneBuilder = std::function<void(World&)>;
     void add_scene(std::string name, SceneBuilder build);
     bool has_scene(std::string_view name) const { return scenes_.count(std::string(name)) > 0; }
-    void load_scene(std::string name);  // at the end of this frame; the first request wins
+    void load_scene(std::string name);         // at the end of this frame; the first request wins
     void open_scene(const std::string& name);  // right now, between frames
     const std::string& scene_name() const { return scene_; }
     const std::string* pending_scene() const { return next_scene_.empty() ? nullptr : &next_scene_; }
@@ -107,6 +107,22 @@ public:
         service_order_.push_back(owned);
         return s;
     }
+    // Hands the world a module that something else owns (the preference store, settings); it must
+    // outlive the world or be withdrawn.
+    template <class S>
+    void provide(S& s) {
+        services_[typeid(S)] = std::shared_ptr<void>(&s, [](void*) {});
+    }
+    template <class S>
+    void withdraw() {
+        services_.erase(typeid(S));
+    }
+    // A provided or made module; throws when there is none.
+    template <class S>
+    S& need_service() const {
+        if (S* s = find_service<S>()) return *s;
+        throw std::runtime_error(std::string("the world has no ") + typeid(S).name());
+    }
     template <class S>
     S* find_service() const {
         auto it = services_.find(typeid(S));
@@ -117,7 +133,7 @@ public:
     std::size_t updating_count() const { return updaters_.size(); }
     std::size_t routine_count() const { return routines_.size(); }
 
-private:
+  private:
     friend class Object;
     friend class Component;
 
