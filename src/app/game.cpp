@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/version.hpp"
+#include "engine/atlas.hpp"
 #include "engine/audio.hpp"
 #include "engine/input.hpp"
 #include "engine/log.hpp"
@@ -40,6 +41,10 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     for (const char* needed : {"atlas.json", "settings.json"})
         if (!fs::exists(fs::path(asset_dir_) / needed))
             throw std::runtime_error("missing asset " + (fs::path(asset_dir_) / needed).string());
+    // A broken atlas would leave every screen blank: refuse to start, naming the file.
+    eng::Atlas atlas = eng::Atlas::load(asset_dir_);
+    for (const std::string& page : atlas.pages())
+        if (!fs::is_regular_file(page)) throw std::runtime_error("missing asset " + page);
     settings_ = std::make_unique<plat::Settings>(plat::Settings::load(asset_dir_, dir_->path()));
     prefs_ = std::make_unique<plat::PrefStore>(dir_->path());
     web_ = std::make_unique<plat::Web>();
@@ -59,7 +64,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     w.service<ui::Layer>();
     w.service<eng::Physics>();
     eng::Audio::set_asset_dir(asset_dir_);
-    w.service<eng::Renderer>().load_atlas(asset_dir_);
+    w.service<eng::Renderer>().set_atlas(std::move(atlas));
     w.on_phase(eng::Phase::Input, [this] { web_->poll(); });
     w.on_phase(eng::Phase::Commit, [this] { prefs_->commit(); });
     scenes::add_all(w);

@@ -33,7 +33,7 @@ std::string failure(const app::GameOptions& o) {
 }
 
 class GameStart : public ::testing::Test {
-protected:
+  protected:
     TempDir data;
     app::GameOptions options() {
         app::GameOptions o;
@@ -73,6 +73,19 @@ TEST_F(GameStart, MissingAssetsAndUnwritableFoldersAreNamed) {
     auto o = options();
     o.asset_dir = assets.path.string();
     EXPECT_NE(failure(o).find((assets.path / "atlas.json").string()), std::string::npos);
+
+    // A broken atlas or a missing page stops the start too, rather than drawing blank screens.
+    const std::string sprite = R"("x": 0, "y": 0, "w": 4, "h": 4)";
+    const std::vector<std::pair<std::string, std::string>> atlases{
+        {"{\"a\": {" + sprite + ",,}}", "atlas.json"},
+        {"{\"a\": {\"page\": \"p0.png\", " + sprite + "}}", "p0.png"},
+    };
+    for (const auto& [text, named] : atlases) {
+        write(assets.path / "atlas.json", text);
+        const std::string why = failure(o);
+        EXPECT_NE(why.find((assets.path / named).string()), std::string::npos) << why;
+        EXPECT_EQ(why.find('\n'), std::string::npos) << why;
+    }
 
     write(data.path / "a-file", "");
     o = options();
