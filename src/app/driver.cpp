@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 #include <fmt/ostream.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <ostream>
 #include <stdexcept>
 
@@ -49,6 +51,31 @@ bool monkey_avoids(std::string_view handler) {
     for (const char* word : {"Quit", "quit", "Exit", "exit", "Reset", "reset", "Delete", "delete"})
         if (handler.find(word) != std::string_view::npos) return true;
     return false;
+}
+
+// A pref given as JSON: a whole number, a real number or a string, as the store holds them.
+void set_pref(plat::PrefStore& prefs, const std::string& key, const std::string& json) {
+    nlohmann::json v;
+    try {
+        v = nlohmann::json::parse(json);
+    } catch (const std::exception& e) {
+        throw fail(fmt::format("pref {}: the value is not JSON: {}", key, e.what()));
+    }
+    if (v.is_string()) {
+        prefs.set_string(key, v.get<std::string>());
+    } else if (v.is_number_integer()) {
+        // Positive numbers parse as unsigned: compare them as such, so a huge one cannot wrap.
+        const bool fits = v.is_number_unsigned()
+                              ? v.get<unsigned long long>() <= unsigned(std::numeric_limits<int>::max())
+                              : v.get<long long>() >= std::numeric_limits<int>::min() &&
+                                    v.get<long long>() <= std::numeric_limits<int>::max();
+        if (!fits) throw fail(fmt::format("pref {}: {} does not fit a 32-bit integer", key, json));
+        prefs.set_int(key, v.get<int>());
+    } else if (v.is_number_float()) {
+        prefs.set_float(key, v.get<float>());
+    } else {
+        throw fail(fmt::format("pref {}: the value must be a number or a string, not {}", key, json));
+    }
 }
 
 }  // namespace
@@ -114,26 +141,22 @@ void Driver::execute(const ScriptLine& line) {
     auto need = [&](std::size_t lo, std::size_t hi, const char* form) {
         if (w.size() - 1 < lo || w.size() - 1 > hi) throw fail(fmt::format("expected: {}", form));
     };
+    auto after_start = [&] {
+        if (!started_) throw fail(fmt::format("'{}' needs the game started", cmd));
+    };
     auto before_start = [&] {
         if (started_) throw fail(fmt::format("'{}' goes before start", cmd));
         ensure_game();
     };
-    if (cmd == "pref") {
-        need(2, 2, "pref KEY VALUE");
+    if (cmd == "pref" || cmd == "setting") {
+        // VALUE is JSON and runs to the end of the line, spaces and quotes included.
+        if (w.size() < 3) throw fail(fmt::format("expected: {} KEY VALUE", cmd));
         before_start();
-        const std::string& v = w[2];
-        auto& prefs = game_->prefs();
-        if (!v.empty() && v.front() == '"') {
-            prefs.set_string(w[1], split_words(v).at(0));
-        } else if (v.find_first_of(".eE") != std::string::npos) {
-            prefs.set_float(w[1], float(to_number(v, "a pref value")));
-        } else {
-            prefs.set_int(w[1], int(to_number(v, "a pref value")));
-        }
-    } else if (cmd == "setting") {
-        need(2, 2, "setting KEY VALUE");
-        before_start();
-        game_->settings().set_json(w[1], w[2]);
+        const std::string value = text_after_words(line.text, 2);
+        if (cmd == "setting")
+            game_->settings().set_json(w[1], value);
+        else
+            set_pref(game_->prefs(), w[1], value);
     } else if (cmd == "start") {
         need(0, 1, "start [SCENE]");
         if (started_) throw fail("the game has already started");
@@ -160,9 +183,11 @@ void Driver::execute(const ScriptLine& line) {
         open(w[1], optional_number(w, 2));
     } else if (cmd == "tap-at") {
         need(2, 2, "tap-at X Y");
+        after_start();
         tap_at(float(to_number(w[1], "X")), float(to_number(w[2], "Y")));
     } else if (cmd == "key") {
         need(1, 1, "key back");
+        after_start();
         if (w[1] != "back") throw fail("the only key is 'back'");
         auto& input = game_->world().service<eng::Input>();
         input.key_down(eng::Key::Back);
@@ -171,6 +196,7 @@ void Driver::execute(const ScriptLine& line) {
         frames(1);
     } else if (cmd == "type") {
         need(1, 1, "type TEXT");
+        after_start();
         game_->world().service<eng::Input>().type(w[1]);
         frames(1);
     } else if (cmd == "expect") {
@@ -188,12 +214,14 @@ void Driver::execute(const ScriptLine& line) {
         }
     } else if (cmd == "monkey") {
         need(1, 1, "monkey SECONDS");
+        after_start();
         monkey(to_number(w[1], "the time"));
     } else if (cmd == "allow-error") {
         need(1, 1, "allow-error \"TEXT\"");
         eng::log::allow(w[1]);
     } else if (cmd == "shot") {
         need(1, 1, "shot FILE.png");
+        after_start();
         shot(w[1]);
     } else if (cmd == "print") {
         need(1, 1, "print record|labels|buttons");

@@ -7,34 +7,49 @@
 
 namespace app {
 
+namespace {
+// Reads the word that starts at or after i into word; returns where the word ends, or npos when the
+// line holds no more words.
+std::size_t next_word(std::string_view line, std::size_t i, std::string& word, int number) {
+    word.clear();
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= line.size() || line[i] == '#') return std::string_view::npos;
+    if (line[i] != '"') {
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
+        return i;
+    }
+    ++i;
+    while (i < line.size()) {
+        const char c = line[i++];
+        if (c == '\\' && i < line.size())
+            word += line[i++];
+        else if (c == '"')
+            return i;
+        else
+            word += c;
+    }
+    throw std::runtime_error(fmt::format("line {}: unclosed quote", number));
+}
+}  // namespace
+
 std::vector<std::string> split_words(std::string_view line, int number) {
     std::vector<std::string> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        if (i >= line.size() || line[i] == '#') break;
-        std::string word;
-        if (line[i] == '"') {
-            ++i;
-            bool closed = false;
-            while (i < line.size()) {
-                const char c = line[i++];
-                if (c == '\\' && i < line.size()) {
-                    word += line[i++];
-                } else if (c == '"') {
-                    closed = true;
-                    break;
-                } else {
-                    word += c;
-                }
-            }
-            if (!closed) throw std::runtime_error(fmt::format("line {}: unclosed quote", number));
-        } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
-        }
-        words.push_back(std::move(word));
-    }
+    std::string word;
+    for (std::size_t i = next_word(line, 0, word, number); i != std::string_view::npos;
+         i = next_word(line, i, word, number))
+        words.push_back(word);
     return words;
+}
+
+std::string text_after_words(std::string_view line, std::size_t n) {
+    std::string word;
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < n && at != std::string_view::npos; ++k) at = next_word(line, at, word, 0);
+    if (at == std::string_view::npos) return {};
+    std::string_view rest = line.substr(at);
+    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.remove_suffix(1);
+    return std::string(rest);
 }
 
 std::vector<ScriptLine> parse_script(std::string_view source) {

@@ -17,6 +17,9 @@ struct ScriptLine {
 // Splits a script into its commands; throws std::runtime_error naming the line on an unclosed quote.
 std::vector<ScriptLine> parse_script(std::string_view source);
 std::vector<std::string> split_words(std::string_view line, int number = 0);
+// The line as written after its first n words, blanks trimmed: for a value such as JSON, whose quotes
+// and spaces splitting would lose.
+std::string text_after_words(std::string_view line, std::size_t n);
 
 // A condition of `expect` and `until`.
 struct Condition {

@@ -20,6 +20,10 @@ TEST(Script, SplitsWordsQuotesAndComments) {
     EXPECT_EQ(lines[2].words[2], "Gold: 1,000");
     EXPECT_EQ(lines[3].words[1], "say \"no\" # not a comment");
     EXPECT_THROW(parse_script("ok\nexpect text \"open"), std::runtime_error);
+    // What follows the first words, as written: JSON keeps its quotes and spaces.
+    EXPECT_EQ(text_after_words("setting coupons  {\"A\": 1} ", 2), "{\"A\": 1}");
+    EXPECT_EQ(text_after_words("pref \"a key\" \"x\"", 2), "\"x\"");
+    EXPECT_EQ(text_after_words("pref key", 2), "");
 }
 
 TEST(Script, ReadsEveryConditionForm) {
@@ -48,13 +52,16 @@ TEST(Script, ReadsEveryConditionForm) {
         EXPECT_EQ(got.value, c.value);
         EXPECT_EQ(got.number, c.number);
     }
-    for (const std::vector<std::string>& bad : {std::vector<std::string>{}, {"scene"}, {"gold", "~", "3"},
-                                               {"button", "B", "x"}, {"pref", "K", "="}})
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{},
+                                                {"scene"},
+                                                {"gold", "~", "3"},
+                                                {"button", "B", "x"},
+                                                {"pref", "K", "="}})
         EXPECT_THROW(parse_condition(bad), std::runtime_error);
 }
 
 TEST(Script, ComparesNumbersAsNumbersAndTextAsText) {
-    EXPECT_TRUE(compare_values("10", ">", "9"));    // not "10" < "9" as text
+    EXPECT_TRUE(compare_values("10", ">", "9"));  // not "10" < "9" as text
     EXPECT_TRUE(compare_values("2.50", "=", "2.5"));
     EXPECT_TRUE(compare_values("-1", "<=", "0"));
     EXPECT_FALSE(compare_values("3", "!=", "3"));
