@@ -30,25 +30,28 @@ struct RoutineState {
     Component* owner = nullptr;
     std::coroutine_handle<> top, leaf;  // the started coroutine, and the innermost one awaiting
     WaitKind wait = WaitKind::None;
-    double until = 0;               // GameTime / RealTime deadline
-    long long frame = 0;            // frame in which the wait began
+    double until = 0;     // GameTime / RealTime deadline
+    long long frame = 0;  // frame in which the wait began
     std::function<bool()> condition;
     std::exception_ptr error;
     bool done = false, cancelled = false, running = false;
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineState* state = nullptr;
         std::coroutine_handle<> continuation;
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
                 auto& p = h.promise();
-                if (p.continuation) {
+                // A failed inner routine ends the whole routine: its caller does not go on.
+                if (p.continuation && !p.state->error) {
                     p.state->leaf = p.continuation;
                     return p.continuation;
                 }
@@ -96,7 +99,7 @@ public:
     Awaiter operator co_await() & { return {h_}; }
     Awaiter operator co_await() && { return {h_}; }
 
-private:
+  private:
     Handle h_;
 };
 
@@ -104,7 +107,7 @@ namespace detail {
 // Marks the awaiting coroutine as the one to resume and records what it waits for.
 void suspend_on(RoutineState* state, std::coroutine_handle<> h, WaitKind kind, double seconds,
                 std::function<bool()> condition = {});
-}
+}  // namespace detail
 
 template <WaitKind Kind>
 struct Wait {

@@ -39,7 +39,7 @@ struct Target : Component {
 };
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> calls;
     void SetUp() override {
         g_calls = &calls;
@@ -62,8 +62,8 @@ TEST_F(Lifecycle, SceneWakesEverythingBeforeAnythingStarts) {
     });
     w.open_scene("S");
     w.frame(1 / 60.0);
-    const std::vector<std::string> want{"a.awake",  "b.awake",  "a.enable", "b.enable",
-                                        "a.start",  "b.start",  "a.update", "b.update"};
+    const std::vector<std::string> want{"a.awake", "b.awake", "a.enable", "b.enable",
+                                        "a.start", "b.start", "a.update", "b.update"};
     EXPECT_EQ(calls, want);
     calls.clear();
     w.find_all_with_tag("");  // harmless
@@ -168,6 +168,58 @@ TEST_F(Lifecycle, RoutinesWaitGameTimeNestAndEndWithTheirObject) {
     EXPECT_EQ(w.routine_count(), 0u);
     for (int i = 0; i < 3; ++i) w.frame(0.1);
     EXPECT_EQ(walker.seen.size(), 5u);
+}
+
+struct SelfEnder : Component {
+    inline static constexpr Message<> Off{"Off"};
+    SelfEnder() {
+        on(Off, [this] { object().set_active(false); });
+    }
+    Routine Destroys() {
+        note("destroy");
+        object().destroy();
+        note("to the next wait");
+        co_await NextFrame();
+        note("never");
+    }
+    Routine Fails() {
+        co_await Failing();
+        note("never after a failure");
+    }
+    Routine Failing() {
+        co_await NextFrame();
+        throw std::out_of_range("slot 9 outside 0..7");
+    }
+    Routine Forever() {
+        for (;;) co_await NextFrame();
+    }
+};
+
+TEST_F(Lifecycle, RoutinesThatDestroyOrFailAndMessagesThatDeactivateEndTheirRoutines) {
+    World w;
+    Object& o = w.create("o");
+    auto& e = o.add<SelfEnder>();
+    e.start_routine("Fails", e.Fails());
+    w.frame(0.1);
+    EXPECT_FALSE(e.routine_running("Fails"));
+    ASSERT_EQ(log::unexpected_errors().size(), 1u);
+    EXPECT_NE(log::unexpected_errors()[0].find("slot 9"), std::string::npos);
+    log::reset_errors();
+
+    e.start_routine("Forever", e.Forever());
+    EXPECT_TRUE(o.send(SelfEnder::Off));  // the handler switches its own object off
+    EXPECT_FALSE(e.routine_running("Forever"));
+    EXPECT_TRUE(o.send(SelfEnder::Off));  // and, inactive, still hears messages
+
+    o.set_active(true);
+    Ref<Object> ref(o);
+    e.start_routine("Destroys", e.Destroys());
+    w.frame(0.1);
+    w.frame(0.1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(w.routine_count(), 0u);
+    EXPECT_EQ(calls, (std::vector<std::string>{"destroy", "to the next wait"}));
+    EXPECT_TRUE(log::unexpected_errors().empty());
 }
 
 struct Restarter : Component {
