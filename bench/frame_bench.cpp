@@ -2,8 +2,10 @@
 // Inactive objects must cost nothing per frame, so the two timings should match.
 #include <benchmark/benchmark.h>
 
+#include "engine/animation.hpp"
 #include "engine/log.hpp"
 #include "engine/physics.hpp"
+#include "engine/sprite.hpp"
 #include "engine/world.hpp"
 
 namespace {
@@ -24,10 +26,15 @@ void build(eng::World& w, int active, int inactive) {
         auto& o = w.create("walker");
         o.add<Walker>().speed = 1 + float(i % 7);
     }
+    // Parked as a pooled enemy would be: drawn, animated, with a body and a hitbox.
     for (int i = 0; i < inactive; ++i) {
         auto& o = w.create("parked");
         o.set_active(false);
         o.add<Walker>();
+        o.add<eng::SpriteRenderer>("zombie");
+        o.add<eng::Animator>().add(eng::Clip("walk", 1)).state("walk");
+        o.add<eng::Body>(eng::BodyType::Kinematic);
+        o.add<eng::BoxCollider>(eng::Vec2{0.6f, 1.6f}).is_trigger = true;
         w.create("part", &o).add<Walker>();
     }
 }
