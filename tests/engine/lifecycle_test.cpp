@@ -112,6 +112,27 @@ TEST_F(Lifecycle, DestroyedObjectGetsNothingFurtherAndRefsEmpty) {
     EXPECT_EQ(calls, (std::vector<std::string>{"vanish", "o.disable", "o.destroy"}));
 }
 
+struct Manager : Component {
+    static inline Ref<Manager> instance;
+    int id = 0;
+    void awake() override { instance = this; }
+};
+
+TEST_F(Lifecycle, AStaticInstanceEmptiesWithItsObjectAndItsWorld) {
+    for (int run = 1; run <= 2; ++run) {
+        World w;
+        Object& o = w.create("manager");
+        o.add<Manager>().id = run;
+        EXPECT_EQ(Manager::instance->id, run);
+        if (run == 1) continue;  // the world goes, and the instance with it
+        o.destroy();
+        w.frame(0.1);
+        EXPECT_FALSE(Manager::instance);
+    }
+    EXPECT_FALSE(Manager::instance);
+    EXPECT_THROW(Manager::instance->id++, EmptyRef);
+}
+
 TEST_F(Lifecycle, InactiveObjectsReceiveMessagesAndRequiredReceiverLogs) {
     World w;
     Object& o = w.create("o");
