@@ -1,16 +1,27 @@
 #pragma once
 // Buttons: a look that answers the pointer, and a binding that sends a message when clicked.
 //
-//   auto& b = o.add<ui::Button>("Upgrade_Click", slot);   // sends Upgrade_Click(slot) to o
-//   b.target = screen.ref();                               // ...or to another object
+//   auto& b = o.add<ui::Button>(msg::Upgrade_Click, slot);  // sends Upgrade_Click(slot) to o
+//   b.target = screen.ref();                                // ...or to another object
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/message.hpp"
 #include "engine/ref.hpp"
 #include "ui/widget.hpp"
 
 namespace ui {
+
+// The name a button sends: a message constant, so that a misspelt name does not compile, or plain
+// text where the name is data.
+struct Handler {
+    std::string name;
+    Handler(std::string n) : name(std::move(n)) {}
+    Handler(const char* n) : name(n) {}
+    Handler(const eng::Message<int>& m) : name(m.name) {}
+    Handler(const eng::Message<>& m) : name(m.name) {}
+};
 
 // Anything clickable that names the handler it calls. The driver finds buttons through this.
 class Bound {
@@ -34,8 +45,8 @@ class Button : public eng::Component, public Bound {
     static constexpr float kEaseBack = 0.12f;  // seconds
 
     Button() = default;
-    explicit Button(std::string msg, int number = 0, eng::Ref<eng::Object> to = {})
-        : message(std::move(msg)), num(number), target(std::move(to)) {}
+    explicit Button(ui::Handler msg, int number = 0, eng::Ref<eng::Object> to = {})
+        : message(std::move(msg.name)), num(number), target(std::move(to)) {}
 
     std::string message;  // sent on click with num as an int payload; empty sends nothing
     int num = 0;

@@ -21,7 +21,7 @@ TEST_F(ButtonTest, ClickSendsItsMessageAndNumberToItsTarget) {
     eng::Object& screen = world.create("Screen");
     auto& shop = screen.add<Shop>();
     eng::Object& far = box("far", {100, 100, 100, 60});
-    auto& b = far.add<ui::Button>("Buy_Click", 7, screen.ref());
+    auto& b = far.add<ui::Button>(Buy, 7, screen.ref());  // by constant, and below by name
     eng::Object& own = box("own", {300, 100, 100, 60});
     own.add<ui::Button>("Buy_Click", 3);
     auto& own_shop = own.add<Shop>();

@@ -99,7 +99,7 @@ ui::Image& badge(eng::Object& parent) {
     return b;
 }
 
-ui::Button& button(eng::Object& parent, std::string words, Style style, std::string handler, int num,
+ui::Button& button(eng::Object& parent, std::string words, Style style, ui::Handler handler, int num,
                    Vec2 size) {
     eng::Object& o = make(parent, "Button");
     auto& back = o.add<ui::Image>(button_sprite(style), ui::ImageType::Sliced);
@@ -134,7 +134,7 @@ void PriceTag::arrange() {
 }
 
 ui::Button& price_button(eng::Object& parent, Currency currency, long long amount, Style style,
-                         std::string handler, int num, Vec2 size) {
+                         ui::Handler handler, int num, Vec2 size) {
     ui::Button& b = button(parent, amount_text(amount), style, std::move(handler), num, size);
     eng::Object& o = b.object();
     auto& tag = o.add<PriceTag>();

@@ -59,7 +59,7 @@ void ItemCell::set(std::string icon_sprite, int stars, std::string level_text) {
 }
 
 ItemCell& item_cell(eng::Object& parent, std::string icon_sprite, int stars, std::string level_text,
-                    std::string handler, int num, Vec2 size) {
+                    ui::Handler handler, int num, Vec2 size) {
     eng::Object& o = make(parent, "Cell");
     auto& back = o.add<ui::Image>("ui_cell", ui::ImageType::Sliced);
     back.size = {std::max(size.x, look::kMinButton), std::max(size.y, look::kMinButton)};
@@ -106,7 +106,7 @@ void TabRow::select(int index) {
     }
 }
 
-TabRow& tab_row(eng::Object& parent, const std::vector<std::string>& words, std::string handler,
+TabRow& tab_row(eng::Object& parent, const std::vector<std::string>& words, ui::Handler handler,
                 eng::Ref<eng::Object> target, int selected, Vec2 tab_size) {
     eng::Object& o = row(parent, 8, std::max(tab_size.y, look::kMinButton));
     o.set_name("Tabs");

@@ -62,7 +62,7 @@ ui::Image& panel(eng::Object& parent, Vec2 size, PanelKind kind = PanelKind::Mai
 ui::Image& badge(eng::Object& parent);
 
 // A chunky button with a caption. Disabled, it turns grey.
-ui::Button& button(eng::Object& parent, std::string words, Style style, std::string handler, int num = 0,
+ui::Button& button(eng::Object& parent, std::string words, Style style, ui::Handler handler, int num = 0,
                    Vec2 size = {200, look::kButtonHeight});
 // The caption a kit button was built with.
 ui::Label& caption(ui::Button& b);
@@ -77,7 +77,7 @@ class PriceTag : public eng::Component, public ui::Layout {
     void arrange() override;
 };
 ui::Button& price_button(eng::Object& parent, Currency currency, long long amount, Style style,
-                         std::string handler, int num = 0, Vec2 size = {200, look::kButtonHeight});
+                         ui::Handler handler, int num = 0, Vec2 size = {200, look::kButtonHeight});
 
 // Five stars; counts above five show the second colour from the left (7 = two violet, three gold).
 class StarRow : public eng::Component {
@@ -108,7 +108,7 @@ class ItemCell : public eng::Component {
     bool selected_ = false;
 };
 ItemCell& item_cell(eng::Object& parent, std::string icon, int stars, std::string level_text,
-                    std::string handler, int num = 0, Vec2 size = {108, 108});
+                    ui::Handler handler, int num = 0, Vec2 size = {108, 108});
 
 // A stat line: words on the left, a value on the right (colour marks allowed).
 struct ListRow {
@@ -128,7 +128,7 @@ class TabRow : public eng::Component {
   private:
     int selected_ = -1;
 };
-TabRow& tab_row(eng::Object& parent, const std::vector<std::string>& words, std::string handler,
+TabRow& tab_row(eng::Object& parent, const std::vector<std::string>& words, ui::Handler handler,
                 eng::Ref<eng::Object> target, int selected = 0, Vec2 tab_size = {156, 56});
 
 // Sent by a popup's close button to the popup.
