@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/version.hpp"
+#include "engine/assets.hpp"
 #include "engine/atlas.hpp"
 #include "engine/audio.hpp"
 #include "engine/input.hpp"
@@ -63,6 +64,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     w.service<ui::Pointer>();
     w.service<ui::Layer>();
     w.service<eng::Physics>();
+    eng::assets::set_dir(asset_dir_);
     eng::Audio::set_asset_dir(asset_dir_);
     w.service<eng::Renderer>().set_atlas(std::move(atlas));
     w.on_phase(eng::Phase::Input, [this] { web_->poll(); });

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/game.hpp"
+#include "engine/assets.hpp"
 #include "engine/log.hpp"
 #include "platform/pref_store.hpp"
 
@@ -96,6 +97,7 @@ TEST_F(GameStart, MissingAssetsAndUnwritableFoldersAreNamed) {
 TEST_F(GameStart, TheGameCanBeBuiltAndTornDownManyTimes) {
     for (int i = 0; i < 3; ++i) {
         app::Game game(options());
+        EXPECT_TRUE(eng::assets::exists("settings.json"));  // the game's components read from there
         game.start();
         for (int f = 0; f < 5; ++f) game.frame(1.0 / 60);
     }
