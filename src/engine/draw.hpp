@@ -21,18 +21,18 @@ struct SpriteInfo {
 
 // Pixels made while running (rasterised text), held by the drawing device. The last handle frees them.
 class Texture {
-public:
+  public:
     virtual ~Texture() = default;
     virtual int width() const = 0;  // pixels
     virtual int height() const = 0;
 };
 
 class DrawList {
-public:
+  public:
     virtual ~DrawList() = default;
     // The whole sprite into dst, turned by rotation degrees about dst's centre.
-    virtual void sprite(std::string_view name, const Rect& dst, Color tint, float rotation = 0, bool flip_x = false,
-                        bool flip_y = false) = 0;
+    virtual void sprite(std::string_view name, const Rect& dst, Color tint, float rotation = 0,
+                        bool flip_x = false, bool flip_y = false) = 0;
     // The part src of the sprite (0..1 of its width and height, y up) into dst: nine-slices and fills.
     virtual void sprite_part(std::string_view name, const Rect& src, const Rect& dst, Color tint) = 0;
     // A flat rectangle.
@@ -46,7 +46,8 @@ public:
     // Window pixels per canvas pixel: text is rasterised at this scale to stay sharp.
     virtual float pixel_scale() const { return 1; }
     // A texture from straight-alpha RGBA bytes, rows top first; nullptr where this list keeps none.
-    virtual std::shared_ptr<Texture> make_texture(int /*width*/, int /*height*/, const std::uint8_t* /*rgba*/) {
+    virtual std::shared_ptr<Texture> make_texture(int /*width*/, int /*height*/,
+                                                  const std::uint8_t* /*rgba*/) {
         return nullptr;
     }
     // The whole texture into dst. False when it was made for a device that is gone: make it again.

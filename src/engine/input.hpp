@@ -15,23 +15,29 @@ enum class Key { Back, Enter, Space, Tab, Backspace, Left, Right, Up, Down, F1, 
 
 struct InputEvent {
     enum Kind { PointerMove, PointerDown, PointerUp, Wheel, KeyDown, KeyUp, Text } kind;
-    Vec2 position{};    // pointer events
-    float wheel = 0;    // lines; positive scrolls content up
+    Vec2 position{};  // pointer events
+    float wheel = 0;  // lines; positive scrolls content up
     Key key = Key::Other;
-    std::string text;   // Text events, UTF-8
-    bool touch = false; // from a touch screen rather than a mouse
+    std::string text;    // Text events, UTF-8
+    bool touch = false;  // from a touch screen rather than a mouse
 };
 
 class Input {
-public:
+  public:
     explicit Input(World& world);
     ~Input();
 
     // Feeding, between frames.
     void push(InputEvent e);
-    void pointer_move(Vec2 p, bool touch = false) { push({InputEvent::PointerMove, p, 0, Key::Other, {}, touch}); }
-    void pointer_down(Vec2 p, bool touch = false) { push({InputEvent::PointerDown, p, 0, Key::Other, {}, touch}); }
-    void pointer_up(Vec2 p, bool touch = false) { push({InputEvent::PointerUp, p, 0, Key::Other, {}, touch}); }
+    void pointer_move(Vec2 p, bool touch = false) {
+        push({InputEvent::PointerMove, p, 0, Key::Other, {}, touch});
+    }
+    void pointer_down(Vec2 p, bool touch = false) {
+        push({InputEvent::PointerDown, p, 0, Key::Other, {}, touch});
+    }
+    void pointer_up(Vec2 p, bool touch = false) {
+        push({InputEvent::PointerUp, p, 0, Key::Other, {}, touch});
+    }
     void wheel(Vec2 p, float lines) { push({InputEvent::Wheel, p, lines}); }
     void key_down(Key k) { push({InputEvent::KeyDown, {}, 0, k}); }
     void key_up(Key k) { push({InputEvent::KeyUp, {}, 0, k}); }
@@ -47,7 +53,7 @@ public:
     bool key_held(Key k) const;
     bool last_was_touch() const { return touch_; }
 
-private:
+  private:
     void begin_frame();
     World& world_;
     std::vector<InputEvent> queued_, current_;

@@ -20,7 +20,7 @@ struct Message {
 using MessageArg = std::any;
 
 class MissingReceiver : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -69,7 +69,8 @@ std::string Component::type_name() const {
 
 // ---- Object ----
 
-Object::Object(World& world, std::string name, long long seq) : world_(&world), name_(std::move(name)), seq_(seq) {}
+Object::Object(World& world, std::string name, long long seq)
+    : world_(&world), name_(std::move(name)), seq_(seq) {}
 
 Object::~Object() { life_->alive = false; }
 

@@ -30,7 +30,7 @@ class Collider;
 //   on_disable   each time it stops being active and enabled
 //   on_destroy   when its object is destroyed
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component() = default;
     Component(const Component&) = delete;
@@ -79,7 +79,7 @@ public:
 
     std::string type_name() const;
 
-private:
+  private:
     friend class Object;
     friend class World;
     struct Handler {
@@ -100,7 +100,7 @@ struct Template {
 };
 
 class Object {
-public:
+  public:
     Object(World& world, std::string name, long long seq);
     ~Object();
     Object(const Object&) = delete;
@@ -141,8 +141,8 @@ public:
     void set_parent(Object* parent, bool keep_world_position = true);
     const std::vector<Object*>& children() const { return children_; }
     Object* child(std::string_view name) const;  // a direct child by name
-    Object* find(std::string_view path) const;    // "a/b/c" below this object
-    Object& need(std::string_view path) const;    // find, or throw
+    Object* find(std::string_view path) const;   // "a/b/c" below this object
+    Object& need(std::string_view path) const;   // find, or throw
     int sibling_index() const;
     void set_sibling_index(int index);
     bool is_under(const Object& ancestor) const;
@@ -183,7 +183,7 @@ public:
     Ref<Object> ref() { return Ref<Object>(this); }
     const std::shared_ptr<Life>& life() const { return life_; }
 
-private:
+  private:
     friend class World;
     friend class Component;
     bool deliver(std::string_view name, const MessageArg& arg, Receiver receiver);
@@ -248,7 +248,8 @@ void Component::on(const Message<T>& m, F&& f) {
     } else if constexpr (std::is_void_v<T>) {
         handlers_.push_back({name, [f = Fn(f)](const MessageArg&) { f(); }});
     } else {
-        handlers_.push_back({name, [f = Fn(f), name](const MessageArg& a) { f(detail::payload<T>(a, name)); }});
+        handlers_.push_back(
+            {name, [f = Fn(f), name](const MessageArg& a) { f(detail::payload<T>(a, name)); }});
     }
 }
 

@@ -6,7 +6,7 @@
 namespace eng {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) : gen_(seed) {}
     void seed(std::uint64_t s) { gen_.seed(s); }
     int range(int lo, int hi) {  // lo <= r < hi; an empty range gives lo
@@ -21,7 +21,7 @@ public:
     float value() { return range(0.f, 1.f); }
     std::uint64_t bits() { return gen_(); }
 
-private:
+  private:
     std::mt19937_64 gen_;
 };
 

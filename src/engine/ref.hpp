@@ -13,20 +13,19 @@ struct Life {
 };
 
 class EmptyRef : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) { reset(p); }
     Ref(T& p) { reset(&p); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : life_(o.life_), ptr_(o.ptr_) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : life_(o.life_), ptr_(o.ptr_) {}
 
     T* get() const { return life_ && life_->alive ? ptr_ : nullptr; }
     T& operator*() const { return *checked(); }
@@ -36,7 +35,7 @@ public:
     bool operator==(const T* p) const { return get() == p; }
     void reset(T* p = nullptr);
 
-private:
+  private:
     template <class U>
     friend class Ref;
     T* checked() const {

@@ -407,9 +407,15 @@ void World::run_routines(bool end_of_frame) {
         }
         bool due = false;
         switch (r.wait) {
-            case WaitKind::EndOfFrame: due = end_of_frame; break;
-            case WaitKind::NextFrame: due = !end_of_frame && time_.frame > r.frame; break;
-            case WaitKind::GameTime: due = !end_of_frame && time_.frame > r.frame && time_.time >= r.until; break;
+            case WaitKind::EndOfFrame:
+                due = end_of_frame;
+                break;
+            case WaitKind::NextFrame:
+                due = !end_of_frame && time_.frame > r.frame;
+                break;
+            case WaitKind::GameTime:
+                due = !end_of_frame && time_.frame > r.frame && time_.time >= r.until;
+                break;
             case WaitKind::RealTime:
                 due = !end_of_frame && time_.frame > r.frame && time_.unscaled_time >= r.until;
                 break;
@@ -424,7 +430,8 @@ void World::run_routines(bool end_of_frame) {
                     }
                 }
                 break;
-            case WaitKind::None: break;
+            case WaitKind::None:
+                break;
         }
         if (due && r.cancelled) {
             r.top.destroy();

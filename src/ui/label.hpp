@@ -12,13 +12,13 @@ enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
 class Label : public Widget {
-public:
+  public:
     Label();
     ~Label() override;
     explicit Label(std::string text, float font_size = 24);
 
     std::string text;
-    float font_size = 24;  // canvas pixels; never below 16 on screen
+    float font_size = 24;       // canvas pixels; never below 16 on screen
     std::string font = "body";  // "body" or "title"; missing glyphs fall back to other fonts
     Color outline_color = eng::colors::black;
     float outline = 0;  // canvas pixels; 0 draws no outline
@@ -31,7 +31,7 @@ public:
     Vec2 text_size() const;
     void draw(eng::DrawList& out) override;
 
-private:
+  private:
     struct Cache;
     std::unique_ptr<Cache> cache_;
 };

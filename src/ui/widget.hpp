@@ -11,13 +11,13 @@ using eng::Rect;
 using eng::Vec2;
 
 class Widget : public eng::Component {
-public:
-    Vec2 size{100, 100};       // canvas pixels, before the object's scale
-    Vec2 pivot{0.5f, 0.5f};    // 0..1 of the size
+  public:
+    Vec2 size{100, 100};               // canvas pixels, before the object's scale
+    Vec2 pivot{0.5f, 0.5f};            // 0..1 of the size
     Color color = eng::colors::white;  // tint; alpha multiplies down the tree
-    int depth = 0;             // among siblings, higher draws later; ties keep hierarchy order
-    bool takes_pointer = false;  // a target for the pointer (buttons, scroll lists, blockers)
-    bool clips_children = false;  // children are drawn and hit only inside this widget's rect
+    int depth = 0;                     // among siblings, higher draws later; ties keep hierarchy order
+    bool takes_pointer = false;        // a target for the pointer (buttons, scroll lists, blockers)
+    bool clips_children = false;       // children are drawn and hit only inside this widget's rect
 
     // The rectangle on the canvas, after every parent's position and scale.
     Rect rect() const;
