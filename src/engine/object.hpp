@@ -97,6 +97,8 @@ class Component {
 struct Template {
     std::string name;
     std::function<void(Object&)> build;
+    // Whether one is set: optional templates (a hit effect) stay empty.
+    explicit operator bool() const { return bool(build); }
 };
 
 class Object {

@@ -175,4 +175,10 @@ class World {
     World* previous_ = nullptr;
 };
 
+// A template made where another object stands, turned as it is, as drops and effects are:
+// instantiate_at(fx_die, object()), or a number two units above: instantiate_at(number, object(), {0, 2}).
+inline Object& instantiate_at(const Template& t, const Object& at, Vec2 offset = {}) {
+    return at.world().instantiate(t, at.position() + offset, at.rotation());
+}
+
 }  // namespace eng

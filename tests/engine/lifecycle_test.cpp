@@ -92,6 +92,12 @@ TEST_F(Lifecycle, TemplateWakesAtOnceAndTakesMessagesBeforeStart) {
     w.frame(1 / 60.0);
     EXPECT_EQ(calls.back(), "t.update");
     EXPECT_EQ(calls[2], "t.start");
+
+    o.set_rotation(90);  // a drop or an effect stands where its maker stands, turned as it is
+    Object& drop = instantiate_at(t, o, {0, 2});
+    EXPECT_EQ(drop.position(), (Vec2{3, 6}));
+    EXPECT_EQ(drop.rotation(), 90);
+    EXPECT_FALSE(Template{});  // an optional template left unset
 }
 
 TEST_F(Lifecycle, DestroyedObjectGetsNothingFurtherAndRefsEmpty) {
