@@ -18,7 +18,7 @@ bool Component::active_and_enabled() const { return enabled_ && object_->active(
 void Component::set_enabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    if (!object_->active() || object_->doomed_) return;
+    if (!object_->active() || object_->doomed_ || object_->pending_) return;
     if (on)
         world().enable(*this);
     else
@@ -185,7 +185,8 @@ void Object::set_active(bool on) {
     if (active_self_ == on) return;
     const bool was = active();
     active_self_ = on;
-    if (doomed_ || world_->building_ > 0) return;
+    // What is still being built wakes with the rest of its batch; anything else changes now.
+    if (doomed_ || pending_) return;
     if (!was && active())
         become_active();
     else if (was && !active())
@@ -199,7 +200,7 @@ void Object::adopt(std::unique_ptr<Component> c) {
     c->seq_ = world_->next_seq_++;
     Component& added = *c;
     components_.push_back(std::move(c));
-    if (world_->building_ == 0 && active() && !doomed_ && was_active_) world_->enable(added);
+    if (!pending_ && active() && !doomed_ && was_active_) world_->enable(added);
 }
 
 bool Object::deliver(std::string_view name, const MessageArg& arg, Receiver receiver) {
@@ -216,7 +217,7 @@ bool Object::deliver(std::string_view name, const MessageArg& arg, Receiver rece
 void Object::become_active() {
     each(
         [](Object& o) {
-            if (o.doomed_ || o.was_active_ || !o.active()) return;
+            if (o.doomed_ || o.pending_ || o.was_active_ || !o.active()) return;
             o.was_active_ = true;
             for (std::size_t i = 0; i < o.components_.size(); ++i) o.world_->enable(*o.components_[i]);
         },

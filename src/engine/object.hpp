@@ -204,6 +204,7 @@ class Object {
     std::vector<std::unique_ptr<Component>> components_;
     bool active_self_ = true, doomed_ = false, lasting_ = false;
     bool was_active_ = false;  // what active() was when the engine last acted on it
+    bool pending_ = false;     // built by a scene or template that has not finished: wakes with it
     std::shared_ptr<Life> life_ = std::make_shared<Life>();
 };
 

@@ -64,6 +64,7 @@ Object& World::create(std::string name, Object* parent) {
         parent->children_.push_back(&o);
     }
     if (building_ > 0) {
+        o.pending_ = true;
         built_.push_back(&o);
     } else if (o.active() && !(parent && parent->doomed_)) {
         o.was_active_ = true;
@@ -113,6 +114,7 @@ void World::wake_built(std::size_t first) {
     built_.resize(first);
     // Every component of what was built wakes, in the order made, before any starts.
     std::vector<Component*> comps;
+    for (Object* o : fresh) o->pending_ = false;
     for (Object* o : fresh) {
         if (o->doomed_ || !o->active()) continue;
         o->was_active_ = true;

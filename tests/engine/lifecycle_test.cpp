@@ -330,6 +330,28 @@ TEST_F(Lifecycle, SceneChangeKeepsLastingObjectsAndFirstRequestWins) {
     EXPECT_FALSE(w.find("in A"));
 }
 
+TEST_F(Lifecycle, ABuilderThatSwitchesALiveObjectOffOrOnTakesEffectAtOnce) {
+    World w;
+    Object& keeper = w.create("keeper");
+    keeper.add<Probe>("k");
+    w.keep_across_scenes(keeper);
+    Object& parked = w.create("parked");
+    parked.set_active(false);
+    parked.add<Probe>("p");
+    w.keep_across_scenes(parked);
+    w.add_scene("S", [&](World& w) {
+        keeper.set_active(false);  // lasting objects that this scene hides or shows
+        parked.set_active(true);
+        w.create("fresh").add<Probe>("f");
+    });
+    w.frame(0.1);
+    calls.clear();
+    w.open_scene("S");
+    w.frame(0.1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"k.disable", "p.awake", "p.enable", "f.awake", "f.enable",
+                                               "p.start", "f.start", "p.update", "f.update"}));
+}
+
 TEST_F(Lifecycle, FrameTimeIsCappedAndPhysicsStepsAreFixed) {
     World w;
     int steps = 0;
