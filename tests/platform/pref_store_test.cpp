@@ -2,6 +2,9 @@
 #include "platform/pref_store.hpp"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 
@@ -198,6 +201,32 @@ TEST_F(Prefs, FailedWriteIsLoggedOnceKeptAndRetried) {
     PrefStore again(dir.str());
     EXPECT_FALSE(again.has("kept"));
     EXPECT_EQ(again.get_string("late"), "yes");
+}
+
+TEST_F(Prefs, AFullDiskFailsTheCommitAndTheNextOneWritesEverything) {
+    PrefStore p(dir.str());
+    p.set_int("kept", 1);
+    ASSERT_TRUE(p.commit());
+    // A file size limit stands in for a full disk: writes past it fail with EFBIG.
+    rlimit was{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &was), 0);
+    auto* old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = was;
+    tight.rlim_cur = fs::file_size(db()) + fs::file_size(db() + "-wal") + 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    eng::log::allow("will retry");
+    p.set_string("big", std::string(256 * 1024, 'x'));
+    p.set_int("kept", 2);
+    const bool full = p.commit();
+    setrlimit(RLIMIT_FSIZE, &was);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(full);
+    EXPECT_EQ(PrefStore(dir.str()).get_int("kept"), 1);  // the failed transaction left nothing half done
+
+    EXPECT_TRUE(p.commit());
+    PrefStore again(dir.str());
+    EXPECT_EQ(again.get_int("kept"), 2);
+    EXPECT_EQ(again.get_string("big").size(), 256u * 1024);
 }
 
 TEST_F(Prefs, UnopenableFolderGivesOneLineNamingTheFile) {
