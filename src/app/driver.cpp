@@ -12,6 +12,9 @@
 #include <stdexcept>
 
 #include "app/game.hpp"
+#include "core/record/data_manager.hpp"
+#include "core/record/record_fields.hpp"
+#include "core/record/record_json.hpp"
 #include "engine/debug_gui.hpp"
 #include "engine/input.hpp"
 #include "engine/log.hpp"
@@ -157,6 +160,11 @@ void Driver::execute(const ScriptLine& line) {
             game_->settings().set_json(w[1], value);
         else
             set_pref(game_->prefs(), w[1], value);
+    } else if (cmd == "set") {
+        // Changes the record that the start loads or makes, as in `set Item_Material[25] 4`.
+        need(2, 2, "set FIELD VALUE");
+        before_start();
+        game_->world().service<core::RecordEdits>().add(w[1], w[2]);
     } else if (cmd == "start") {
         need(0, 1, "start [SCENE]");
         if (started_) throw fail("the game has already started");
@@ -234,12 +242,22 @@ void Driver::execute(const ScriptLine& line) {
             for (auto& b : buttons())
                 fmt::print(out_, "button {} {}{}\n", b.bound->bound_handler(), b.bound->bound_number(),
                            b.reachable ? "" : "  (not reachable)");
+        } else if (w[1] == "record") {
+            fmt::print(out_, "{}\n", core::write_record_json(record()));
         } else {
             throw fail(fmt::format("cannot print '{}'", w[1]));
         }
     } else {
         throw fail(fmt::format("unknown command '{}'", cmd));
     }
+}
+
+const core::GameData& Driver::record() {
+    if (!started_) throw fail("the record is there once the game has started");
+    DataManager* manager = DataManager::instance.get();
+    if (!manager) throw fail("no record manager is standing");
+    if (!manager->gameData) throw fail("the record is gone (reset) and not made again yet");
+    return *manager->gameData;
 }
 
 void Driver::frames(int n) {
@@ -439,7 +457,8 @@ bool Driver::holds(const Condition& c) {
             break;
         }
         case Condition::Field:
-            throw fail(fmt::format("the record has no field '{}'", c.name));
+            yes = compare_values(core::get_field(record(), c.name), c.op, c.value);
+            break;
     }
     return yes != c.negated;
 }

@@ -12,6 +12,9 @@
 namespace eng {
 class Object;
 }
+namespace core {
+struct GameData;
+}
 namespace ui {
 class Bound;
 }
@@ -56,6 +59,7 @@ class Driver {
     void monkey(double seconds);
     void shot(const std::string& path);
     void ensure_game();
+    const core::GameData& record();
     void check_errors();
 
     DriverOptions options_;

@@ -19,6 +19,7 @@
 #include "platform/settings.hpp"
 #include "platform/web.hpp"
 #include "scenes/all_scenes.hpp"
+#include "scenes/boot.hpp"
 #include "ui/canvas.hpp"
 #include "ui/pointer.hpp"
 
@@ -84,6 +85,7 @@ const char* Game::first_scene() { return scenes::kFirstScene; }
 
 void Game::start(const std::string& scene) {
     *device_ = plat::Device::detect(*settings_);  // settings may have changed since the folder opened
+    scenes::prepare_start(*world_, scene, version());
     world_->open_scene(scene.empty() ? first_scene() : scene);
 }
 

@@ -7,7 +7,7 @@ class World;
 namespace scenes {
 
 // The scene that a plain start opens.
-inline constexpr const char* kFirstScene = "Kit";
+inline constexpr const char* kFirstScene = "0_Logo";
 
 void add_all(eng::World& world);
 

@@ -6,6 +6,7 @@
 
 #include "core/record/cloud_link.hpp"
 #include "core/record/encrypted_prefs.hpp"
+#include "core/record/record_fields.hpp"
 #include "core/services.hpp"
 #include "core/timers/data_stream_manager.hpp"
 #include "engine/debug_gui.hpp"
@@ -62,6 +63,14 @@ void DataManager::start() {
     load_or_create();
 }
 
+void DataManager::apply_edits() {
+    // Tools' changes to the loaded or first-run record (the driver's `set` lines), saved at once.
+    auto* edits = world().find_service<core::RecordEdits>();
+    if (!edits || edits->empty() || !gameData) return;
+    edits->apply(*gameData);
+    SaveData();
+}
+
 void DataManager::Begin_Again() {
     if (!started_ || gameData) return;  // not started yet: its own start runs the steps
     gameData.p_ = std::make_unique<GameData>();
@@ -70,22 +79,28 @@ void DataManager::Begin_Again() {
 }
 
 void DataManager::load_or_create() {
+    if (!EncryptedPrefs::Ready()) return;  // no passphrase (logged at waking): leave the store alone
     if (EncryptedPrefs::HasKey(kRecordKey)) {
+        std::unique_ptr<GameData> stored;
         try {
-            GameData stored = EncryptedPrefs::GetClass<GameData>(kRecordKey);
-            eng::log::info("Data Load : 기존데이터");
-            replace(std::make_unique<GameData>(std::move(stored)));
-            return;
+            stored = std::make_unique<GameData>(EncryptedPrefs::GetClass<GameData>(kRecordKey));
         } catch (const std::exception& e) {
             // Keep the player's text before anything may write over it, then start afresh.
             rescue_unreadable(e);
+        }
+        if (stored) {
+            eng::log::info("Data Load : 기존데이터");
+            replace(std::move(stored));
+        } else {
             replace(std::make_unique<GameData>());
             first_run();
-            return;
         }
+        apply_edits();
+        return;
     }
     if (world().scene_name() != ThisScene) return;  // the record stays blank, nothing is written
     first_run();
+    apply_edits();
 }
 
 void DataManager::rescue_unreadable(const std::exception& why) {

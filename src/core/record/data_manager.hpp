@@ -74,6 +74,7 @@ class DataManager : public Singleton<DataManager> {
   private:
     void load_or_create();
     void first_run();
+    void apply_edits();
     void replace(std::unique_ptr<GameData> data);
     void rescue_unreadable(const std::exception& why);
     bool started_ = false;
