@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/tables/records.hpp"
+#include "core/tables/ref_table.hpp"
+#include "core/tables/rukutils.hpp"
 #include "core/text/text_ids.hpp"
 
 namespace {
@@ -34,44 +37,49 @@ std::vector<std::string> split(const std::string& text, char sep) {
     }
 }
 
-// A text table read the way the game reads it: rows split at line feeds, the first row a header,
-// cells split at every comma, no quoting.
+// A shipped text table: its raw text and rows for the format checks, and the records that the
+// game's own loader makes of it.
+template <class Row>
 struct Table {
+    explicit Table(const std::string& file) : name(file), records(file) {}
+
     std::string name;
     std::string raw;
-    std::vector<std::vector<std::string>> rows;  // header excluded
-    std::map<int, std::string> english;          // key -> EN, for rows whose key parses
+    std::vector<std::vector<std::string>> rows;  // header excluded, split at every comma
+    core::RefTable<Row> records;
+    RUKUtils::Result loaded;
 
-    bool has(int id) const {
-        auto it = english.find(id);
-        return it != english.end() && !it->second.empty();
-    }
+    bool has(int id) const { return records.contains(id) && !records.at(id).EN.empty(); }
 };
 
-Table load(const std::string& file) {
-    Table t;
-    t.name = file;
-    t.raw = read_file(std::string(LW_ASSET_DIR) + "/tables/" + file);
+template <class Row>
+Table<Row> load(const std::string& file) {
+    Table<Row> t(file);
+    const std::string path = std::string(LW_ASSET_DIR) + "/tables/" + file;
+    t.raw = read_file(path);
     auto lines = split(t.raw, '\n');
     for (std::size_t i = 1; i < lines.size(); ++i) t.rows.push_back(split(lines[i], ','));
-    for (const auto& cells : t.rows) {
-        try {
-            std::size_t used = 0;
-            int key = std::stoi(cells[0], &used);
-            if (used == cells[0].size() && cells.size() > 1) t.english[key] = cells[1];
-        } catch (const std::exception&) {
-        }
-    }
+    t.loaded = RUKUtils::CSVLoad(path, [&t](const std::vector<std::string>& cells) {
+        auto [key, row] = core::parse_row<Row>(cells);
+        t.records.add(key, std::move(row));
+    });
     return t;
 }
 
-const Table& ui_table() {
-    static const Table t = load("Language.csv");
+const Table<RefLanguage>& ui_table() {
+    static const auto t = load<RefLanguage>("Language.csv");
     return t;
 }
-const Table& info_table() {
-    static const Table t = load("Language2.csv");
+const Table<RefInforText>& info_table() {
+    static const auto t = load<RefInforText>("Language2.csv");
     return t;
+}
+
+// Runs a check on both tables.
+template <class F>
+void each_table(F&& check) {
+    check(ui_table());
+    check(info_table());
 }
 
 const char* const kHeader = "key,EN,KO,JP,CN,TI,IN,RU,VI,PO,GE";
@@ -84,9 +92,12 @@ std::vector<int> ids(std::initializer_list<std::pair<int, int>> spans) {
     return out;
 }
 
-TEST(Texts, TablesKeepTheLoaderFormat) {
-    for (const Table* t : {&ui_table(), &info_table()}) {
+TEST(ShippedTexts, TablesKeepTheLoaderFormat) {
+    each_table([](const auto& table) {
+        const auto* t = &table;
         SCOPED_TRACE(t->name);
+        EXPECT_EQ(t->loaded.skipped, 0);
+        EXPECT_EQ(t->loaded.rows, static_cast<int>(t->rows.size()));
         ASSERT_FALSE(t->raw.empty());
         EXPECT_EQ(split(t->raw, '\n').front(), kHeader);
         EXPECT_NE(t->raw.back(), '\n') << "a line feed after the last row reads as an empty row";
@@ -113,15 +124,16 @@ TEST(Texts, TablesKeepTheLoaderFormat) {
                     << where << ": stray space in \"" << cell << "\"";
             }
         }
-    }
+    });
 }
 
 // "[rrggbb]" (or eight digits, with alpha) opens a colour span and "[-]" closes the latest one.
-TEST(Texts, ColourMarksAreWellFormedAndClosed) {
+TEST(ShippedTexts, ColourMarksAreWellFormedAndClosed) {
     const std::regex mark(R"(\[(-|[0-9a-fA-F]{6}|[0-9a-fA-F]{8})\])");
-    for (const Table* t : {&ui_table(), &info_table()}) {
-        for (const auto& [id, text] : t->english) {
-            SCOPED_TRACE(t->name + " row " + std::to_string(id) + ": " + text);
+    each_table([&](const auto& t) {
+        for (const auto& [id, row] : t.records) {
+            const std::string& text = row.EN;
+            SCOPED_TRACE(t.name + " row " + std::to_string(id) + ": " + text);
             int open = 0;
             for (std::size_t at = text.find('['); at != std::string::npos; at = text.find('[', at + 1)) {
                 std::smatch m;
@@ -133,11 +145,11 @@ TEST(Texts, ColourMarksAreWellFormedAndClosed) {
             }
             EXPECT_EQ(open, 0) << "a colour span left open";
         }
-    }
+    });
 }
 
 // The ids that rule formulas and screens look up by number, taken from the game's rules.
-TEST(Texts, EveryIdTheGameLooksUpHasARow) {
+TEST(ShippedTexts, EveryIdTheGameLooksUpHasARow) {
     const auto ui =
         ids({{1, 1},     {4, 4},     {19, 19},   {24, 24},   {69, 69},   {86, 86},   {103, 103}, {110, 114},
              {123, 123}, {137, 137}, {161, 161}, {163, 163}, {165, 165}, {168, 169}, {250, 250}, {268, 268},
@@ -166,7 +178,7 @@ TEST(Texts, EveryIdTheGameLooksUpHasARow) {
 }
 
 // Names in text_ids.hpp that stand for ids the rules fix; a slip of a digit shows the wrong text.
-TEST(Texts, NamedIdsAreTheNumbersTheRulesUse) {
+TEST(ShippedTexts, NamedIdsAreTheNumbersTheRulesUse) {
     namespace u = text::ui;
     namespace i = text::info;
     const std::pair<int, int> cases[] = {
@@ -220,7 +232,7 @@ TEST(Texts, NamedIdsAreTheNumbersTheRulesUse) {
 
 // Every constant of text_ids.hpp, read from the header itself so that a new one cannot be missed:
 // its row exists with English, and a ...First / ...Last pair has every id between.
-TEST(Texts, EveryNamedIdHasARow) {
+TEST(ShippedTexts, EveryNamedIdHasARow) {
     const std::string header = read_file(std::string(LW_SOURCE_DIR) + "/src/core/text/text_ids.hpp");
     const std::regex space(R"(^namespace (ui|info) \{)");
     const std::regex constant(R"(^inline constexpr int (k\w+) = (\d+);)");
@@ -238,15 +250,15 @@ TEST(Texts, EveryNamedIdHasARow) {
     ASSERT_GT(named["info"].size(), 40u);
 
     for (auto& [space_name, constants] : named) {
-        const Table& t = space_name == "ui" ? ui_table() : info_table();
+        auto has = [&](int id) { return space_name == "ui" ? ui_table().has(id) : info_table().has(id); };
         for (const auto& [name, id] : constants) {
-            EXPECT_TRUE(t.has(id)) << "text::" << space_name << "::" << name << " = " << id;
+            EXPECT_TRUE(has(id)) << "text::" << space_name << "::" << name << " = " << id;
             if (name.size() > 5 && name.ends_with("First")) {
                 const std::string last = name.substr(0, name.size() - 5) + "Last";
                 ASSERT_TRUE(constants.contains(last)) << name << " has no " << last;
                 EXPECT_LE(id, constants.at(last)) << name;
                 for (int between = id; between <= constants.at(last); ++between)
-                    EXPECT_TRUE(t.has(between)) << name << ".." << last << " lacks " << between;
+                    EXPECT_TRUE(has(between)) << name << ".." << last << " lacks " << between;
             }
         }
     }
