@@ -93,19 +93,18 @@ std::vector<int> ids(std::initializer_list<std::pair<int, int>> spans) {
 }
 
 TEST(ShippedTexts, TablesKeepTheLoaderFormat) {
-    each_table([](const auto& table) {
-        const auto* t = &table;
-        SCOPED_TRACE(t->name);
-        EXPECT_EQ(t->loaded.skipped, 0);
-        EXPECT_EQ(t->loaded.rows, static_cast<int>(t->rows.size()));
-        ASSERT_FALSE(t->raw.empty());
-        EXPECT_EQ(split(t->raw, '\n').front(), kHeader);
-        EXPECT_NE(t->raw.back(), '\n') << "a line feed after the last row reads as an empty row";
-        EXPECT_EQ(t->raw.find('\r'), std::string::npos);
-        ASSERT_FALSE(t->rows.empty());
+    each_table([](const auto& t) {
+        SCOPED_TRACE(t.name);
+        EXPECT_EQ(t.loaded.skipped, 0);
+        EXPECT_EQ(t.loaded.rows, static_cast<int>(t.rows.size()));
+        ASSERT_FALSE(t.raw.empty());
+        EXPECT_EQ(split(t.raw, '\n').front(), kHeader);
+        EXPECT_NE(t.raw.back(), '\n') << "a line feed after the last row reads as an empty row";
+        EXPECT_EQ(t.raw.find('\r'), std::string::npos);
+        ASSERT_FALSE(t.rows.empty());
 
         long previous = -1;
-        for (const auto& cells : t->rows) {
+        for (const auto& cells : t.rows) {
             const std::string where = "row " + cells[0];
             // A comma inside a text splits it into one cell too many.
             EXPECT_EQ(cells.size(), 11u) << where;
