@@ -94,6 +94,13 @@ void PrefStore::open_or_set_aside() {
             throw std::runtime_error(fmt::format("cannot open preference store {}: {}", path_, why));
         }
         sqlite3_extended_result_codes(db_, 1);
+        // SQLite falls back to reading a file it may not write; every save would then fail.
+        if (sqlite3_db_readonly(db_, "main") == 1) {
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            throw std::runtime_error(
+                fmt::format("preference store {} can't be written: it is read-only", path_));
+        }
         try {
             load();
             return;

@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -239,6 +241,49 @@ TEST_F(Prefs, UnopenableFolderGivesOneLineNamingTheFile) {
         EXPECT_NE(what.find(dir / "file/prefs.db"), std::string::npos) << what;
         EXPECT_EQ(what.find('\n'), std::string::npos) << what;
     }
+}
+
+// Run as another user where this one is root, for whom no file is read-only.
+std::string open_failure_as_player(const std::string& folder) {
+    auto attempt = [&]() -> std::string {
+        try {
+            PrefStore p(folder);
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        }
+        return "";
+    };
+    if (geteuid() != 0) return attempt();
+    int pipe_fds[2];
+    if (pipe(pipe_fds) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipe_fds[0]);
+        std::string why = setgid(65534) == 0 && setuid(65534) == 0 ? attempt() : "could not drop root";
+        if (write(pipe_fds[1], why.data(), why.size()) < 0) _exit(2);
+        _exit(0);
+    }
+    close(pipe_fds[1]);
+    std::string why;
+    char buf[256];
+    for (ssize_t n; (n = read(pipe_fds[0], buf, sizeof buf)) > 0;) why.append(buf, std::size_t(n));
+    close(pipe_fds[0]);
+    waitpid(child, nullptr, 0);
+    return why;
+}
+
+TEST_F(Prefs, AReadOnlyStoreIsRefusedAtOnceNamingTheFile) {
+    {
+        PrefStore p(dir.str());
+        p.set_int("kept", 3);
+    }
+    fs::permissions(dir.str(), fs::perms::all);  // the folder stays writable
+    fs::permissions(db(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string why = open_failure_as_player(dir.str());
+    EXPECT_NE(why.find(db()), std::string::npos) << why;
+    EXPECT_NE(why.find("read-only"), std::string::npos) << why;
+    fs::permissions(db(), fs::perms::owner_all);
+    EXPECT_EQ(PrefStore(dir.str()).get_int("kept"), 3);
 }
 
 }  // namespace
