@@ -6,8 +6,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/game.hpp"
 #include "core/record/data_manager.hpp"
@@ -67,6 +69,7 @@ class Rules : public ::testing::Test {
             i.EN = "I" + std::to_string(id);
             add(tables->refInforText, id, i);
         }
+        set_table();
         core::WalletFacts::current = &wallet;
         core::UnlockLevels::current = &unlocks;
     }
@@ -84,6 +87,24 @@ class Rules : public ::testing::Test {
     template <class R>
     static void add(core::RefTable<R>& table, int key, R row) {
         table.add(key, std::move(row));
+    }
+
+    // Skin sets: 1..15 stand in the table as sets without members and bonus; set() gives one its
+    // members and bonus slot.
+    std::map<int, RefSkinCollect> sets;
+    void set(int key, std::vector<int> members, int slot, int value) {
+        RefSkinCollect c;
+        int* places[] = {&c.S_SCO_S1, &c.S_SCO_S2, &c.S_SCO_S3, &c.S_SCO_S4, &c.S_SCO_S5, &c.S_SCO_S6};
+        for (std::size_t i = 0; i < members.size(); ++i) *places[i] = members[i];
+        c.S_SCO_SP_INDEX = slot;
+        c.S_SCO_SP_VALUE = value;
+        sets[key] = c;
+        set_table();
+    }
+    void set_table() {
+        tables->refSkinCollect.clear();
+        for (int key = 1; key <= 15; ++key) sets.try_emplace(key);
+        for (const auto& [key, row] : sets) tables->refSkinCollect.add(key, row);
     }
 
     eng::Random& random() { return game->world().random(); }
