@@ -54,13 +54,21 @@ TEST_F(LanguageText, LookupsFollowTheLanguageItsSwitchAndEnglish) {
         int key;
         const char* text;
     };
+    // clang-format off
     const Case cases[] = {
-        {0, true, 1, "en"},   {1, true, 1, "ko"},   {3, true, 1, "zh"},   {4, true, 1, "th"},
-        {9, true, 1, "de"},   {4, false, 1, "en"},                         // switched off: English
-        {1, true, 2, "골드"}, {5, true, 2, "Emas"}, {2, true, 2, "Gold"},  // an empty cell of a language that
-                                                                           // is on shows English
-        {-1, true, 1, ""},    {10, true, 1, ""},                           // no such language
+        {0, true, 1, "en"},
+        {1, true, 1, "ko"},
+        {3, true, 1, "zh"},
+        {4, true, 1, "th"},
+        {9, true, 1, "de"},
+        {4, false, 1, "en"},   // switched off: English
+        {1, true, 2, "골드"},
+        {5, true, 2, "Emas"},
+        {2, true, 2, "Gold"},  // an empty cell of a language that is on shows English
+        {-1, true, 1, ""},     // no such language
+        {10, true, 1, ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         language(c.language);
         tables->TI = c.thai_on;
