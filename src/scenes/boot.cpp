@@ -114,7 +114,9 @@ void lasting_managers(eng::World& world, const std::string& first_run_scene) {
         standing->Begin_Again();
         return;
     }
+    // Filled while inactive, so that each wakes with its fields set even outside a scene's building.
     auto& o = world.create("_Managers");
+    o.set_active(false);
     o.add<Main_DontDes>();
     o.add<DataManager>().ThisScene = first_run_scene;
     o.add<DataBaseScript>().Set_Game_Limits();
@@ -124,6 +126,7 @@ void lasting_managers(eng::World& world, const std::string& first_run_scene) {
     o.add<BackGroundManager>();
     o.add<AutoBackup>();
     world.keep_across_scenes(o);
+    o.set_active(true);
 }
 
 void prepare_start(eng::World& world, const std::string& scene, const std::string& version) {
