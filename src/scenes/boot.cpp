@@ -6,6 +6,9 @@
 #include "core/flow/scene_fade.hpp"
 #include "core/record/data_manager.hpp"
 #include "core/rules/data_base_script.hpp"
+#include "core/tables/data_table_manager.hpp"
+#include "core/text/font_manager.hpp"
+#include "core/text/language_misc.hpp"
 #include "core/timers/data_stream_manager.hpp"
 #include "engine/world.hpp"
 #include "scenes/kit/kit.hpp"
@@ -119,9 +122,12 @@ void lasting_managers(eng::World& world, const std::string& first_run_scene) {
     o.set_active(false);
     o.add<Main_DontDes>();
     o.add<DataManager>().ThisScene = first_run_scene;
+    o.add<DataTableManager>();
     o.add<DataBaseScript>().Set_Game_Limits();
     o.add<DataStreamManager>();
+    o.add<FontManager>();
     o.add<FrameManager>();
+    o.add<Language_Core>();
     o.add<Global_GameData>().Version = world.service<BootInfo>().version;
     o.add<BackGroundManager>();
     o.add<AutoBackup>();

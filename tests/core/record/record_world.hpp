@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "platform/device.hpp"
@@ -49,6 +50,7 @@ class RecordWorld {
 
   private:
     void open() {
+        eng::assets::set_dir(LW_ASSET_DIR);  // the build's tables, for the managers that read them
         settings_.set_json("save_passphrase", "\"" + passphrase_ + "\"");
         prefs_ = std::make_unique<plat::PrefStore>(dir_.str());
         device_.language = "en";
