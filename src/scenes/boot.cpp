@@ -6,6 +6,7 @@
 #include "core/flow/scene_fade.hpp"
 #include "core/record/data_manager.hpp"
 #include "core/rules/data_base_script.hpp"
+#include "core/services.hpp"
 #include "core/tables/data_table_manager.hpp"
 #include "core/text/font_manager.hpp"
 #include "core/text/language_misc.hpp"
@@ -121,7 +122,9 @@ void lasting_managers(eng::World& world, const std::string& first_run_scene) {
     auto& o = world.create("_Managers");
     o.set_active(false);
     o.add<Main_DontDes>();
-    o.add<DataManager>().ThisScene = first_run_scene;
+    auto& data = o.add<DataManager>();
+    data.ThisScene = first_run_scene;
+    data.TestMode = core::settings().get_bool("test_mode");
     o.add<DataTableManager>();
     o.add<DataBaseScript>().Set_Game_Limits();
     o.add<DataStreamManager>();
