@@ -109,26 +109,44 @@ void suspend_on(RoutineState* state, std::coroutine_handle<> h, WaitKind kind, d
                 std::function<bool()> condition = {});
 }  // namespace detail
 
+// Awaiters hold nothing with a destructor: this compiler can destroy the temporaries of a
+// co_await expression twice, which is harmless only for trivially destructible ones.
 template <WaitKind Kind>
 struct Wait {
     double seconds = 0;
-    std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
-        detail::suspend_on(h.promise().state, h, Kind, seconds, condition);
+        detail::suspend_on(h.promise().state, h, Kind, seconds);
+    }
+    void await_resume() const noexcept {}
+};
+
+struct UntilWait {
+    std::function<bool()>* condition;  // handed to the routine's state when it suspends
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+        std::unique_ptr<std::function<bool()>> owned(std::exchange(condition, nullptr));
+        if (owned) detail::suspend_on(h.promise().state, h, WaitKind::Condition, 0, std::move(*owned));
     }
     void await_resume() const noexcept {}
 };
 
 // Waits this many seconds of scaled game time: stands still while the time scale is 0.
-inline Wait<WaitKind::GameTime> Seconds(double s) { return {s, {}}; }
+inline Wait<WaitKind::GameTime> Seconds(double s) { return {s}; }
 // Waits seconds of real time, ignoring the time scale.
-inline Wait<WaitKind::RealTime> RealSeconds(double s) { return {s, {}}; }
+inline Wait<WaitKind::RealTime> RealSeconds(double s) { return {s}; }
 // Resumes in the next frame's routine step.
 inline Wait<WaitKind::NextFrame> NextFrame() { return {}; }
 // Resumes after this frame's animation step, before destruction.
 inline Wait<WaitKind::EndOfFrame> EndOfFrame() { return {}; }
-// Resumes in the first routine step in which the condition holds.
-inline Wait<WaitKind::Condition> Until(std::function<bool()> c) { return {0, std::move(c)}; }
+// Resumes in the first routine step in which the condition holds. The condition must be a named
+// local: a lambda temporary inside a co_await expression meets the same compiler fault as above
+// (its captures would be released twice), so a temporary does not compile.
+//   auto ready = [request] { return request->done(); };
+//   co_await eng::Until(ready);
+template <class F>
+UntilWait Until(F& condition) {
+    return {new std::function<bool()>(condition)};
+}
 
 }  // namespace eng

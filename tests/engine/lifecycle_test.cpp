@@ -362,3 +362,27 @@ TEST_F(Lifecycle, FrameTimeIsCappedAndPhysicsStepsAreFixed) {
 }
 
 }  // namespace
+
+namespace {
+struct Holder : eng::Component {
+    std::weak_ptr<int> seen;
+    bool done = false;
+    eng::Routine Wait_For_It() {
+        auto shared = std::make_shared<int>(3);
+        seen = shared;
+        std::function<bool()> ready = [shared] { return *shared == 3; };
+        co_await eng::Until(ready);
+        done = true;
+    }
+    void start() override { start_routine("Wait_For_It", Wait_For_It()); }
+};
+}  // namespace
+
+TEST(Routines, AConditionOwningAnObjectReleasesItOnce) {
+    eng::World w;
+    auto& h = w.create("h").add<Holder>();
+    w.frame(0.1);
+    w.frame(0.1);
+    EXPECT_TRUE(h.done);
+    EXPECT_TRUE(h.seen.expired());  // under the sanitizers, a second release would be caught here
+}

@@ -134,10 +134,10 @@ eng::Routine DataTableManager::download_stage(std::string url, bool raid) {
     options.time_limit = std::chrono::milliseconds(static_cast<long long>(Download_Time_Limit * 1000));
     options.connect_timeout = std::min(options.connect_timeout, options.time_limit);
     std::shared_ptr<plat::Request> request = core::web().get(url, options);
-    // The request outlives the wait (it is this routine's own); the condition holds only a plain
-    // pointer, since this compiler may destroy a co_await operand's temporaries twice.
+    // The request outlives the wait (it is this routine's own); the condition reads it by pointer.
     const plat::Request* pending = request.get();
-    co_await eng::Until([pending] { return pending->done(); });
+    auto finished = [pending] { return pending->done(); };
+    co_await eng::Until(finished);
 
     const char* table = raid ? "Stage_B" : "Stage";
     if (!request->ok() || request->body().empty()) {
