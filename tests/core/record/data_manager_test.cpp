@@ -115,6 +115,8 @@ TEST_F(Manager, FirstRunBuildsTheStartingRecordInItsScene) {
               created = log.index_of("Data Create : 데이터 생성");
     EXPECT_GE(not_found, 0);
     EXPECT_GT(created, not_found);
+    for (auto& [level, text] : log.lines)
+        EXPECT_EQ(text.find(core::test::kPassphrase), std::string::npos) << text;
 }
 
 TEST_F(Manager, AStoredRecordLoadsInAnySceneAndNothingIsWritten) {
@@ -305,4 +307,20 @@ TEST_F(Manager, TheAccessorFindsTheOneStandingOrMakesALastingOne) {
     EXPECT_EQ(game.world().find("_DataManager"), nullptr);
 }
 
+TEST(ManagerWithoutPassphrase, KeepsTheStoreUntouchedAndSaysSo) {
+    eng::log::reset_errors();
+    {
+        RecordWorld game("");
+        game.add_scene("Boot", managers);
+        game.prefs().set_string(kRecordKey, "a record from before");
+        eng::log::allow("save_passphrase");
+        game.open_scene("Boot");
+        game.frames(1);
+        EXPECT_EQ(game.prefs().get_string(kRecordKey), "a record from before");
+        EXPECT_FALSE(game.prefs().has("USERID"));
+        EXPECT_THROW(DataManager::instance->SaveData(), std::runtime_error);
+    }
+    EXPECT_TRUE(eng::log::unexpected_errors().empty());
+    eng::log::reset_errors();
+}
 }  // namespace
