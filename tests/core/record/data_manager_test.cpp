@@ -2,7 +2,8 @@
 // save and load with the running timers, the reset, and the accessor.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 
 #include "core/record/cloud_link.hpp"
 #include "core/record/data_manager.hpp"
@@ -100,7 +101,12 @@ TEST_F(Manager, FirstRunBuildsTheStartingRecordInItsScene) {
     EXPECT_EQ(prefs.get_int("FrameSet"), 1);
     EXPECT_EQ(prefs.get_int("Language"), 1);
     const std::string id = prefs.get_string("USERID");
-    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9]{1,6}Player"))) << id;
+    const std::string digits = id.substr(0, id.find("Player"));
+    EXPECT_EQ(id, digits + "Player");
+    EXPECT_TRUE(!digits.empty() && digits.size() <= 6 &&
+                std::all_of(digits.begin(), digits.end(),
+                            [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        << id;
     EXPECT_EQ(g.playerName, id);
     EXPECT_EQ(dm.UserID, id);
 
@@ -179,9 +185,10 @@ TEST_F(Manager, AnUnreadableRecordIsKeptAsideBeforeAFirstRunReplacesIt) {
         // The error names the key the text was kept under.
         std::string aside;
         for (auto& [level, text] : log.lines)
-            if (level == eng::log::Level::Error) {
-                std::smatch m;
-                if (std::regex_search(text, m, std::regex("kept under '([^']+)'"))) aside = m[1];
+            if (const auto at = text.find("kept under '");
+                level == eng::log::Level::Error && at != std::string::npos) {
+                const std::size_t from = at + std::string_view("kept under '").size();
+                aside = text.substr(from, text.find('\'', from) - from);
             }
         ASSERT_EQ(aside.rfind("gameData.unreadable", 0), 0u) << bad;
         EXPECT_EQ(game.prefs().get_string(aside), bad);
