@@ -50,7 +50,7 @@ core::GameData EncryptedPrefs::GetClass_String<core::GameData>(std::string_view 
 
 namespace core {
 
-// Lower-level helpers shared with tests and the benchmark.
+// The pieces underneath, shared with tests and the benchmark.
 std::string md5(std::string_view bytes);  // 16 raw bytes
 // Bytes read as UTF-8, each byte outside a well-formed sequence replaced by U+FFFD, written back.
 std::string sanitize_utf8(std::string_view bytes);

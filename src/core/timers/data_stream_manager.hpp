@@ -70,7 +70,7 @@ class DataStreamManager : public eng::Component {
     void SetTimeData_Research_data();
     void GetFirstData();
     void GetBuffData();
-    // Test helpers that nothing in the game calls: the time since the preference "TIME_SAVE" (a
+    // Test routines that nothing in the game calls: the time since the preference "TIME_SAVE" (a
     // "YYYY-MM-DD HH:MM:SS" UTC time) taken off the raid refill, and seconds taken off it directly.
     void GetTimeDiff();
     void AddedRaidTime(int seconds);
