@@ -104,31 +104,28 @@ TEST_F(Rules, APurchaseDrawsWithinTheFamilyUntilAnAccessoryBelowItsMaximum) {
 }
 
 TEST_F(Rules, TheDrawRangesFollowTheFamilyCounts) {
-    struct Case {
-        int (DataBaseScript::*draw)();
-        int last_drawable, first_outside;
+    // For each family, in turn normal, jewel and soulstone: the last number a draw may give and the
+    // first it may not, with the constructor's counts and then with the game's.
+    const int defaults[3][2] = {{15, 16}, {59, 60}, {81, 82}};
+    const int game[3][2] = {{13, 14}, {62, 63}, {81, 82}};
+    auto draw = [this](int family) {
+        return family == 0   ? db->Draw_Accessories()
+               : family == 1 ? db->Draw_Accessories_Jewel()
+                             : db->Draw_Accessories_Soulstone();
     };
-    const Case defaults[] = {
-        {&DataBaseScript::Draw_Accessories, 15, 16},
-        {&DataBaseScript::Draw_Accessories_Jewel, 59, 60},
-        {&DataBaseScript::Draw_Accessories_Soulstone, 81, 82},
-    };
-    const Case game[] = {
-        {&DataBaseScript::Draw_Accessories, 13, 14},
-        {&DataBaseScript::Draw_Accessories_Jewel, 62, 63},
-        {&DataBaseScript::Draw_Accessories_Soulstone, 81, 82},
-    };
-    auto check = [&](const Case& c) {
-        SCOPED_TRACE(c.last_drawable);
-        random().script({c.last_drawable});
-        EXPECT_EQ((db->*c.draw)(), c.last_drawable);
-        random().script({c.first_outside});
-        EXPECT_THROW((db->*c.draw)(), std::out_of_range);
-        random().clear_script();
-    };
-    for (const Case& c : defaults) check(c);
-    db->Set_Game_Limits();
-    for (const Case& c : game) check(c);
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) db->Set_Game_Limits();
+        for (int family = 0; family < 3; ++family) {
+            const int last = pass == 0 ? defaults[family][0] : game[family][0];
+            const int outside = pass == 0 ? defaults[family][1] : game[family][1];
+            SCOPED_TRACE(last);
+            random().script({last});
+            EXPECT_EQ(draw(family), last);
+            random().script({outside});
+            EXPECT_THROW(draw(family), std::out_of_range);
+            random().clear_script();
+        }
+    }
 }
 
 TEST_F(Rules, AFullFamilyIsSeenAsFullAndItsDrawGivesItsFirstNumber) {

@@ -23,11 +23,9 @@ TEST_F(Rules, UpgradeChanceByStarAndPlus) {
 }
 
 TEST_F(Rules, TheUpgradeRollSucceedsUpToItsTotalAndIsGreatOnASecondRollOf500OrLess) {
-    using Roll = int (DataBaseScript::*)(int, int);
-    const Roll once = &DataBaseScript::GetWeapon_Upgrade_Success,
-               ten = &DataBaseScript::GetWeapon_Upgrade_Success_10x;
+    const bool once = false, ten = true;
     struct Case {
-        Roll roll;
+        bool tenfold;
         int star, plus;
         long long r, g;
         int result;
@@ -40,7 +38,9 @@ TEST_F(Rules, TheUpgradeRollSucceedsUpToItsTotalAndIsGreatOnASecondRollOf500OrLe
     };
     for (const Case& c : cases) {
         random().script({c.r, c.g});
-        EXPECT_EQ((db->*c.roll)(c.star, c.plus), c.result) << c.star << " +" << c.plus << " " << c.r;
+        const int got = c.tenfold ? db->GetWeapon_Upgrade_Success_10x(c.star, c.plus)
+                                  : db->GetWeapon_Upgrade_Success(c.star, c.plus);
+        EXPECT_EQ(got, c.result) << c.star << " +" << c.plus << " " << c.r;
     }
 }
 
