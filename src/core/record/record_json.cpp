@@ -10,20 +10,30 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace core {
 namespace {
 
+// The shortest digits that read back to the same value. Plain notation for everyday magnitudes
+// (3000000, 0.0001); exponent notation only from 1E+15 up and below 1E-04 ("1E+15", "1.5E-05").
 template <class F>
 std::string shortest(F v) {
     if (!std::isfinite(v)) return "null";
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    if (ec != std::errc()) throw std::runtime_error("could not write a number");
-    std::string s(buf, end);
-    for (char& c : s)
-        if (c == 'e') c = 'E';
-    return s;
+    char buf[128];
+    const auto write = [&](std::chars_format format) {
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, format);
+        if (ec != std::errc()) throw std::runtime_error("could not write a number");
+        return std::string(buf, end);
+    };
+    std::string s = write(std::chars_format::scientific);
+    const std::size_t e = s.find('e');
+    const int exponent = std::stoi(s.substr(e + 1));
+    if (v != 0 && (exponent >= 15 || exponent < -4)) {
+        s[e] = 'E';
+        return s;
+    }
+    return write(std::chars_format::fixed);
 }
 
 // The next code point of well-formed UTF-8 (the text is made well-formed before it is read).

@@ -2,7 +2,8 @@
 // The stored document of the player record: one JSON object, members in field order, no blanks.
 //
 // Writing: ints in decimal; floats and doubles in the shortest text that reads back to the same
-// value ("E" exponent for very large or small magnitudes), null when not a number or infinite;
+// value, plain below 1E+15 and down to 0.0001, else with an "E" exponent ("1E+15", "1E-05"); null
+// when not a number or infinite;
 // texts quoted, with \" \\ \b \t \n \f \r, and \uXXXX (upper-case hex) for every other character
 // below U+0020 or above U+007E and for "<"; a text holding none as null.
 //

@@ -147,9 +147,15 @@ TEST(RecordDocument, NumbersAreTheShortestTextThatReadsBack) {
     };
     for (const Case& c :
          {Case{1e15, "1E+15"}, Case{2, "2"}, Case{-2.5, "-2.5"}, Case{0.3, "0.3"}, Case{1e-7, "1E-07"},
-          Case{std::nan(""), "null"}, Case{INFINITY, "null"}, Case{-INFINITY, "null"}})
+          // Exponents only for very large or very small magnitudes: gold spent stays plain.
+          Case{100000, "100000"}, Case{3000000, "3000000"}, Case{-3e9, "-3000000000"},
+          Case{123456789012345, "123456789012345"}, Case{1.5e15, "1.5E+15"}, Case{0.0001, "0.0001"},
+          Case{0.00001, "1E-05"}, Case{0, "0"}, Case{std::nan(""), "null"}, Case{INFINITY, "null"},
+          Case{-INFINITY, "null"}})
         EXPECT_EQ(core::json_number(c.value), c.text) << c.value;
     EXPECT_EQ(core::json_number(0.1f), "0.1");
+    EXPECT_EQ(core::json_number(16777216.f), "16777216");
+    EXPECT_EQ(core::json_number(3600.5f), "3600.5");
     EXPECT_EQ(core::json_number(std::nanf("")), "null");
     for (float f : {0.1f, 1 / 3.f, FLT_MAX, FLT_TRUE_MIN, -123456.79f, 16777217.f})
         EXPECT_EQ(std::strtof(core::json_number(f).c_str(), nullptr), f) << core::json_number(f);
