@@ -9,14 +9,18 @@
 #include "core/services.hpp"
 #include "core/tables/data_table_manager.hpp"
 #include "core/text/font_manager.hpp"
+#include "core/text/language_labels.hpp"
 #include "core/text/language_misc.hpp"
+#include "core/text/text_ids.hpp"
 #include "core/timers/data_stream_manager.hpp"
 #include "engine/world.hpp"
+#include "lobby/display/tip_text.hpp"
 #include "scenes/kit/kit.hpp"
 #include "ui/bar.hpp"
 #include "ui/canvas.hpp"
 #include "ui/image.hpp"
 #include "ui/layout.hpp"
+#include "ui/tween.hpp"
 
 namespace scenes {
 namespace {
@@ -30,6 +34,31 @@ constexpr float kToBattleSeconds = 1.5f;
 
 constexpr eng::Color kBackdrop{0.07f, 0.09f, 0.18f, 1};
 constexpr eng::Color kLogoBlue{0.18f, 0.5f, 0.85f, 1};
+constexpr float kTitleSize = 96;
+constexpr Vec2 kBarSize{640, 36};
+constexpr float kLoadingLogoScale = 0.6f;
+
+eng::Object& logo(eng::Object& canvas);
+
+// What every loading screen shows: the logo, its caption, a random tip, and the bar (returned), filled over
+// `seconds` unless a loading component drives it.
+ui::Bar& loading_screen(eng::Object& canvas, float seconds) {
+    eng::Object& mark = logo(canvas);
+    mark.set_local_scale({kLoadingLogoScale, kLoadingLogoScale});
+    ui::anchor(mark, ui::AnchorX::Center, ui::AnchorY::Middle, {0, 130});
+    ui::Label& caption = kit::text(canvas, "", kit::look::kTitle, kit::look::text, {640, 48});
+    caption.object().add<Language_Set_Csv>().CSVNUM = text::ui::kLoading;
+    ui::anchor(caption.object(), ui::AnchorX::Center, ui::AnchorY::Bottom, {0, 190});
+    ui::Bar& bar = kit::bar(canvas, kBarSize, kit::BarColor::Yellow);
+    bar.set_value(0, true);
+    ui::anchor(bar.object(), ui::AnchorX::Center, ui::AnchorY::Bottom, {0, 140});
+    if (seconds > 0)
+        ui::tween_value(bar.object(), 0, 1, seconds, [b = &bar](float v) { b->set_value(v, true); });
+    ui::Label& tip = kit::text(canvas, "", kit::look::kBody, kit::look::soft, {1000, 40});
+    tip.object().add<TipText>().Label_TipText = &tip;
+    ui::anchor(tip.object(), ui::AnchorX::Center, ui::AnchorY::Bottom, {0, 70});
+    return bar;
+}
 
 ui::Image& backdrop(eng::Object& canvas, eng::Color color) {
     auto& o = canvas.world().create("Backdrop", &canvas);
@@ -65,6 +94,11 @@ eng::Object& logo(eng::Object& canvas) {
     auto& star = world.create("Star", &mark);
     star.add<ui::Image>("star_full").size = {120, 120};
     star.set_local_position({0, 70});
+    // The name below the mark; a child, so it fades with it.
+    ui::Label& title = kit::text(mark, "", kTitleSize, kit::look::text, {760, 110});
+    title.outline = 6;
+    title.object().add<Language_Set_Csv>().CSVNUM = text::ui::kGameTitle;
+    title.object().set_local_position({0, -230});
     return mark;
 }
 
@@ -82,6 +116,7 @@ void build_logo(eng::World& world) {
 void build_boot_loading(eng::World& world) {
     auto& canvas = canvas_root(world, "Loading UI");
     backdrop(canvas, kBackdrop);
+    loading_screen(canvas, float(kBootLoadingSeconds));
     auto& o = world.create("Loading", &canvas);
     auto& load = o.add<loading_main>();
     load.Time_Next = kBootLoadingSeconds;
@@ -92,11 +127,7 @@ void build_boot_loading(eng::World& world) {
 void build_to_battle(eng::World& world) {
     auto& canvas = canvas_root(world, "Loading UI");
     backdrop(canvas, kBackdrop);
-    auto& bar_object = world.create("Progress", &canvas);
-    auto& bar = bar_object.add<ui::Bar>();
-    bar.size = {640, 36};
-    bar.set_value(0, true);
-    ui::anchor(bar_object, ui::AnchorX::Center, ui::AnchorY::Bottom, {0, 120});
+    ui::Bar& bar = loading_screen(canvas, 0);
     auto& load = world.create("Loading", &canvas).add<loading_togame>();
     load.Time_Next = kToBattleSeconds;
     load.NextScene = "Battle";
@@ -106,6 +137,7 @@ void build_to_battle(eng::World& world) {
 void build_to_lobby(eng::World& world) {
     auto& canvas = canvas_root(world, "Loading UI");
     backdrop(canvas, kBackdrop);
+    loading_screen(canvas, float(kToLobbySeconds));
     auto& load = world.create("Loading", &canvas).add<loading>();
     load.Time_Next = kToLobbySeconds;
     load.NextScene = "GamePlay";

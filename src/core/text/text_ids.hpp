@@ -311,6 +311,10 @@ inline constexpr int kAgree = 1312;
 inline constexpr int kPrivacyPolicy = 1313;
 inline constexpr int kRewardLog = 1314;
 
+// Boot: the game's name on the logo and the loading screens' caption.
+inline constexpr int kGameTitle = 1320;
+inline constexpr int kLoading = 1321;
+
 }  // namespace ui
 
 namespace info {
