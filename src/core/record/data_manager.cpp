@@ -73,6 +73,9 @@ void DataManager::apply_edits() {
 
 void DataManager::Begin_Again() {
     if (!started_ || gameData) return;  // not started yet: its own start runs the steps
+    // The boot starts over in the scene being built, so the first run belongs there, whichever
+    // scene this manager was first brought up in; else a blank record would be played and saved.
+    ThisScene = world().scene_name();
     gameData.p_ = std::make_unique<GameData>();
     load_or_create();
     if (auto* timers = DataStreamManager::instance.get()) timers->Take_Record_Timers();
@@ -98,7 +101,9 @@ void DataManager::load_or_create() {
         apply_edits();
         return;
     }
-    if (world().scene_name() != ThisScene) return;  // the record stays blank, nothing is written
+    // Elsewhere, and always for a manager without a first-run scene (one the accessor made), the
+    // record stays blank and nothing is written.
+    if (ThisScene.empty() || world().scene_name() != ThisScene) return;
     first_run();
     apply_edits();
 }

@@ -67,7 +67,8 @@ class DataManager : public Singleton<DataManager> {
     void SaveAllData_Debug();
 
     // Runs the start steps again on a record dropped by the reset: called when the first scene is
-    // built once more, which finds this manager standing instead of making a second one.
+    // built once more, which finds this manager standing instead of making a second one. That scene
+    // becomes the first-run scene.
     void Begin_Again();
     bool started() const { return started_; }
 

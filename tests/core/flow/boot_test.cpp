@@ -77,6 +77,14 @@ TEST_F(Boot, StartingInAnotherSceneBringsUpTheManagersWithTheirFirstRunThere) {
     EXPECT_EQ(core::record().Skin_Ticket, 1);
     EXPECT_EQ(game.prefs().get_int("FrameSet"), 1);
     EXPECT_EQ(game.prefs().get_string("VERSION"), "1.0");
+
+    // A reset goes to the logo, and the boot that starts over there makes the first run there.
+    DataManager::instance->DeleteAllData_Debug();
+    game.frames(1);
+    EXPECT_EQ(game.world().scene_name(), "0_Logo");
+    EXPECT_EQ(managers(), 1);
+    EXPECT_EQ(core::record().Item_Material.at(3), 16);
+    EXPECT_TRUE(EncryptedPrefs::HasKey("gameData"));
 }
 
 }  // namespace

@@ -275,8 +275,7 @@ TEST_F(Manager, TheResetWipesTheStoreAndLeavesNoRecordToRead) {
     EXPECT_EQ(*game.world().pending_scene(), "0_Logo");
     game.frames(5);  // the timers wait for a record instead of failing
 
-    // The first scene built again makes the record anew with the same manager.
-    dm.ThisScene = "0_Logo";
+    // The first scene built again makes the record anew with the same manager, there.
     dm.Begin_Again();
     EXPECT_EQ(core::record().Item_Material.at(3), 16);
     EXPECT_TRUE(game.prefs().has(kRecordKey));
@@ -293,6 +292,12 @@ TEST_F(Manager, SaveAllWritesThenGoesToTheFirstScene) {
 }
 
 TEST_F(Manager, TheAccessorFindsTheOneStandingOrMakesALastingOne) {
+    // Made before any scene has opened, it still has no first-run scene to match.
+    DataManager::Instance();
+    game.frames(1);
+    EXPECT_FALSE(game.prefs().has(kRecordKey));
+    game.reopen();
+
     game.open_scene("Empty");
     DataManager& made = DataManager::Instance();
     EXPECT_EQ(made.object().name(), "_DataManager");
