@@ -94,10 +94,18 @@ void DataTableManager::Initialize() {
 }
 
 void DataTableManager::load_stage_files() {
-    refStage.clear();
-    refStage_B.clear();
-    RUKUtils::CSVLoad(table_path(csv_Stage), [this](const auto& row) { AddDictionaryRefStage(row); });
-    RUKUtils::CSVLoad(table_path(csv_Stage_B), [this](const auto& row) { AddDictionaryRefStage_B(row); });
+    load_stage_file(false);
+    load_stage_file(true);
+}
+
+void DataTableManager::load_stage_file(bool raid) {
+    if (raid) {
+        refStage_B.clear();
+        RUKUtils::CSVLoad(table_path(csv_Stage_B), [this](const auto& row) { AddDictionaryRefStage_B(row); });
+    } else {
+        refStage.clear();
+        RUKUtils::CSVLoad(table_path(csv_Stage), [this](const auto& row) { AddDictionaryRefStage(row); });
+    }
 }
 
 void DataTableManager::Set_Download_Stage() {
@@ -140,9 +148,17 @@ eng::Routine DataTableManager::download_stage(std::string url, bool raid) {
     co_await eng::Until(finished);
 
     const char* table = raid ? "Stage_B" : "Stage";
+    // A failed download must not leave the run without stages of that kind: a table that is still
+    // empty then takes the stages shipped with the game.
+    auto fall_back = [&] {
+        if (!(raid ? refStage_B.empty() : refStage.empty())) return;
+        eng::log::warning("stage table {} is read from its file after the failed download", table);
+        load_stage_file(raid);
+    };
     if (!request->ok() || request->body().empty()) {
         eng::log::error("ERROR DOWN STAGE: {} from {}: {}", table, url,
                         request->ok() ? "empty reply" : request->error());
+        fall_back();
         co_return;
     }
     // The sheet replaces the table only when it gives rows: a reply of nothing usable (an error
@@ -154,6 +170,7 @@ eng::Routine DataTableManager::download_stage(std::string url, bool raid) {
         if (r.rows == 0) {
             target = std::move(kept);
             eng::log::error("ERROR DOWN STAGE: {} from {}: no row could be read", table, url);
+            fall_back();
             return;
         }
         eng::log::info("stage sheet {}: {} rows loaded, {} skipped", table, r.rows, r.skipped);

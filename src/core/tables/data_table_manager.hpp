@@ -13,8 +13,9 @@
 // comma-separated export of an online spreadsheet at the setting "sheet_host", with the sheet ids
 // URL_SHEET_STAGE and URL_SHEET_STAGE_BR (when the scene leaves them empty, the settings
 // "sheet_stage_id" and "sheet_raid_id"). With no host or no id nothing is requested and the stage
-// tables are read from the files as usual. A download that fails or times out is logged
-// ("ERROR DOWN STAGE") and leaves its stage table as it was.
+// tables are read from the files as usual. A download that fails, times out or gives no row that
+// reads is logged ("ERROR DOWN STAGE") and leaves its stage table as it was; a table left empty
+// that way is read from its file, so a run never lacks the stages of a mode.
 #include <string>
 #include <vector>
 
@@ -129,5 +130,6 @@ class DataTableManager : public eng::Component {
 
   private:
     void load_stage_files();
+    void load_stage_file(bool raid);
     eng::Routine download_stage(std::string url, bool raid);
 };

@@ -128,7 +128,7 @@ class StageDownload : public tables_test::TablesWorld {
         settings.set_json("sheet_host", "\"" + server.host() + "/\"");  // a trailing slash is dropped
         settings.set_json("sheet_raid_id", "\"good_br\"");
         prefs.set_int("serverdown", 1);
-        // The files' stage tables: never read while the download is on.
+        // The files' stage tables: read while the download is on only when it gives nothing.
         write_table("Stage", "h\n99,s,1,1,2,3,0,0,1,1,2,3,4,5,6,10,20,5,0,0,0,2.5,1,1,1,0,0,100,10,0,0");
         write_table("Stage_B", "h\n99,b,1,1,1,1,1,25,100,3,500,10,0,0");
         eng::log::allow("cannot read");
@@ -173,18 +173,18 @@ TEST_F(StageDownload, AGoodSheetFillsTheStageTablesFromTheBuiltAddresses) {
     EXPECT_EQ(server.paths().size(), 2u);
 }
 
-TEST_F(StageDownload, FailedRepliesLeaveTheTableAsItWasAndNothingHangs) {
+TEST_F(StageDownload, AFailedReplyFallsBackToTheShippedStagesAndNothingHangs) {
     struct Case {
         const char* id;
-        std::vector<int> stages;  // what the hunting table holds afterwards
+        std::vector<int> stages;  // what the hunting table holds afterwards (99: the file's row)
         const char* error;        // part of the expected error
     };
     const Case cases[] = {
-        {"empty", {}, "ERROR DOWN STAGE: Stage from"},
+        {"empty", {99}, "ERROR DOWN STAGE: Stage from"},
         {"garbage", {1, 2}, "table Stage line"},  // the rows that parse are kept
-        {"nothing_usable", {}, "no row could be read"},
-        {"missing", {}, "HTTP status 404"},
-        {"hang", {}, "timed out"},
+        {"nothing_usable", {99}, "no row could be read"},
+        {"missing", {99}, "HTTP status 404"},
+        {"hang", {99}, "timed out"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -203,6 +203,7 @@ TEST_F(StageDownload, FailedRepliesLeaveTheTableAsItWasAndNothingHangs) {
         eng::log::unlisten(id);
         EXPECT_EQ(keys(t.refStage), c.stages);
         EXPECT_EQ(t.refStage_B.size(), 1u);  // the other download is on its own
+        EXPECT_FALSE(t.refStage_B.contains(99));
         bool found = false;
         for (auto& e : errors) found = found || e.find(c.error) != std::string::npos;
         EXPECT_TRUE(found) << "no error with: " << c.error;
