@@ -158,8 +158,9 @@ std::string DataBaseScript::View_Persent_Exp_String(float fraction) const {
 }
 
 int DataBaseScript::View_Number_Attackspeed(float seconds) const {
-    // A non-positive interval has no rate; show 0 rather than dividing by it.
-    if (!(seconds > 0)) return 0;
+    // An interval of 0 has no rate; show 0 rather than dividing by it. Any other interval, a
+    // negative one too, shows what the division gives.
+    if (seconds == 0 || std::isnan(seconds)) return 0;
     return trunc_int(60.0f / seconds);
 }
 

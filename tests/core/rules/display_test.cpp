@@ -111,6 +111,7 @@ TEST_F(Rules, TimesPercentsAndSmallNumbers) {
     EXPECT_EQ(db->View_Number_Attackspeed(0.5f), 120);
     EXPECT_EQ(db->View_Number_Attackspeed(7.0f), 8);
     EXPECT_EQ(db->View_Number_Attackspeed(0), 0);  // no rate rather than a division by zero
+    EXPECT_EQ(db->View_Number_Attackspeed(-0.5f), -120);
     EXPECT_EQ(db->Get_STRING_0(0), "");
     EXPECT_EQ(db->Get_STRING_0(5), " + 5");
 }
