@@ -16,16 +16,19 @@ void SceneFade::start() {
 }
 
 void SceneFade::update() {
+    // A fade of no time ends on its first frame (0 / 0 would leave the opacity not a number, and
+    // the fade would never end).
     const float dt = float(world().time().delta);
+    const float step = TransTime > 0 ? dt / TransTime : 2;
     if (ThisType == TYPE::FadeOut && !UseIt) {
-        AlphaFloat -= dt / TransTime;
+        AlphaFloat -= step;
         if (AlphaFloat <= 0) {
             eng::log::info("페이드아웃 끝.");
             UseIt = true;
             start_routine("GOnext", GOnext());
         }
     } else if (ThisType == TYPE::FadeIn && !UseIt) {
-        AlphaFloat += dt / TransTime;
+        AlphaFloat += step;
         if (AlphaFloat >= 1) {
             eng::log::info("페이드인 끝.");
             UseIt = true;

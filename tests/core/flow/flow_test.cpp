@@ -87,6 +87,16 @@ TEST_F(Flow, TheTwinsFadeInMovesOnAtFullWithoutWaitingAndItsFadeOutWaits) {
     });
     EXPECT_NEAR(frames_to_change(600), 91, 2);
     EXPECT_EQ(scene(), "Comic");
+
+    // No fade time, even with the game paused: it is over on its first frame.
+    game.world().set_time_scale(0);
+    scene_with<NextScene_Alpha>("Cut", [](NextScene_Alpha& f) {
+        f.ThisType = TYPE::FadeIn;
+        f.NextScne = "Lobby";
+    });
+    EXPECT_EQ(frames_to_change(5), 2);
+    EXPECT_EQ(scene(), "Lobby");
+    game.world().set_time_scale(1);
 }
 
 TEST_F(Flow, ALoadingComponentLoadsItsSceneOnceAtNormalSpeed) {
