@@ -94,7 +94,7 @@ TEST_F(Flow, TheTwinsFadeInMovesOnAtFullWithoutWaitingAndItsFadeOutWaits) {
         f.ThisType = TYPE::FadeIn;
         f.NextScne = "Lobby";
     });
-    EXPECT_EQ(frames_to_change(5), 2);
+    EXPECT_EQ(frames_to_change(5), 1);
     EXPECT_EQ(scene(), "Lobby");
     game.world().set_time_scale(1);
 }
