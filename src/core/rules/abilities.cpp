@@ -85,7 +85,7 @@ constexpr std::array<AbilitySpec, 48> kAbilities{{
     kAlienHalf,  // 46, 47 robots
 }};
 
-const AbilitySpec& spec(int n) { return (n >= 0 && n < 48) ? kAbilities[std::size_t(n)] : kEmpty; }
+const AbilitySpec& ability_row(int n) { return (n >= 0 && n < 48) ? kAbilities[std::size_t(n)] : kEmpty; }
 
 // The value at a level, in whole units for every kind but Half.
 long long whole_value(const AbilitySpec& s, int lv) {
@@ -145,14 +145,14 @@ void DataBaseScript::Set_Game_Limits() {
 int DataBaseScript::ability_level(int n) const { return gd().Ability_Lv.at(std::size_t(n)); }
 
 float DataBaseScript::GetData_Ability(int n, int lv) const {
-    const AbilitySpec& s = spec(n);
+    const AbilitySpec& s = ability_row(n);
     if (s.value == Value::Half) return 0.5f * float(lv);
     return float(whole_value(s, lv));
 }
 
 int DataBaseScript::GetData_Ability_UpgradePrice(int n) const {
     if (n < 0 || n >= 48) return 0;
-    const AbilitySpec& s = spec(n);
+    const AbilitySpec& s = ability_row(n);
     const long long L = ability_level(n);
     switch (s.price) {
         case Price::One:
@@ -182,7 +182,7 @@ int DataBaseScript::Get_Type_Ability_Need_Index(int n) const {
 }
 
 std::array<std::string, 2> DataBaseScript::GetData_Ability_String_FB(int n) const {
-    switch (spec(n).affix) {
+    switch (ability_row(n).affix) {
         case Affix::Plus:
             return {"+", ""};
         case Affix::PlusPercent:
@@ -195,13 +195,15 @@ std::array<std::string, 2> DataBaseScript::GetData_Ability_String_FB(int n) cons
     return {"", ""};
 }
 
-int DataBaseScript::MAXLV_OSTREL_ABILITY(int n) const { return spec(n).max_lv; }
+int DataBaseScript::MAXLV_OSTREL_ABILITY(int n) const { return ability_row(n).max_lv; }
 
 // The named abilities: their value at a level, and at the current level.
-#define LW_ABILITY_INT(Name, n)                                                                              \
-    int DataBaseScript::GetData_Ability_##Name(int lv) const { return clamp_int(whole_value(spec(n), lv)); } \
-    int DataBaseScript::GetData_Ability_##Name##_Now() const {                                               \
-        return GetData_Ability_##Name(ability_level(n));                                                     \
+#define LW_ABILITY_INT(Name, n)                                \
+    int DataBaseScript::GetData_Ability_##Name(int lv) const { \
+        return clamp_int(whole_value(ability_row(n), lv));     \
+    }                                                          \
+    int DataBaseScript::GetData_Ability_##Name##_Now() const { \
+        return GetData_Ability_##Name(ability_level(n));       \
     }
 #define LW_ABILITY_HALF(Name, n)                                                                  \
     float DataBaseScript::GetData_Ability_##Name(int lv) const { return GetData_Ability(n, lv); } \
@@ -242,11 +244,15 @@ LW_ABILITY_HALF(R_Firerate_pupple, 47)
 #undef LW_ABILITY_HALF
 
 // Critical chance and damage start from a base of their own.
-int DataBaseScript::GetData_Ability_CriPersent(int lv) const { return clamp_int(whole_value(spec(1), lv)); }
+int DataBaseScript::GetData_Ability_CriPersent(int lv) const {
+    return clamp_int(whole_value(ability_row(1), lv));
+}
 int DataBaseScript::GetData_Ability_CriPersent_Now() const {
     return clamp_int(GetData_Ability_CriPersent(ability_level(1)) + 5LL);
 }
-int DataBaseScript::GetData_Ability_CriDamage(int lv) const { return clamp_int(whole_value(spec(2), lv)); }
+int DataBaseScript::GetData_Ability_CriDamage(int lv) const {
+    return clamp_int(whole_value(ability_row(2), lv));
+}
 int DataBaseScript::GetData_Ability_CriDamage_Now() const {
     return clamp_int(GetData_Ability_CriDamage(ability_level(2)) + 50LL);
 }

@@ -42,22 +42,6 @@ enum Drone {
 
 bool valid_skill(int s) { return s >= 0 && s < 4; }
 
-// The text of a battle mode that unlocks a base, by game mode 0..3.
-std::string mode_text(int mode) {
-    switch (mode) {
-        case 0:
-            return lang(ui::kModeHunting);
-        case 1:
-            return lang(ui::kModeBossRaid);
-        case 2:
-            return lang(ui::kModeBaseDefense);
-        case 3:
-            return lang(ui::kModeEvent);
-        default:
-            return "";
-    }
-}
-
 const RefBase& base(int b) { return DataTableManager::Instance().refBase.at(b); }
 
 }  // namespace
@@ -228,7 +212,7 @@ bool DataBaseScript::Check_Base_Locked(int b) const {
 
 std::string DataBaseScript::Check_Base_Locked_String(int b) const {
     const auto& row = base(b);
-    return mode_text(row.BASE_UNLOCK_INDEX) + "(" + std::to_string(row.BASE_UNLOCK_VALUE) + ")";
+    return Get_Text_Name_By_Mode(row.BASE_UNLOCK_INDEX) + "(" + std::to_string(row.BASE_UNLOCK_VALUE) + ")";
 }
 
 std::string DataBaseScript::Get_String_Base_Ability(int k) const {
