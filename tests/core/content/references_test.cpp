@@ -3,6 +3,8 @@
 // books count on hold, and the formulas that scale the numbers stay inside 32 bits.
 #include <gtest/gtest.h>
 
+#include "core/content/table_files.hpp"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -88,23 +90,8 @@ std::vector<int> range(int from, int to) {
     return out;
 }
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-std::vector<std::string> split(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    std::string::size_type from = 0;
-    for (;;) {
-        auto at = text.find(sep, from);
-        parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) return parts;
-        from = at + 1;
-    }
-}
+using contenttest::read_file;
+using contenttest::split;
 
 const char* const kContentFiles[] = {
     "Zombie.csv", "Zombie_Boss.csv", "Zombie_Name.csv",  "Weapons.csv",  "Weapon_Name.csv",

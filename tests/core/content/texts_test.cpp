@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/content/table_files.hpp"
 #include "core/tables/records.hpp"
 #include "core/tables/ref_table.hpp"
 #include "core/tables/rukutils.hpp"
@@ -19,23 +20,11 @@
 namespace {
 
 std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in) << "cannot open " << path;
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+    EXPECT_TRUE(std::ifstream(path)) << "cannot open " << path;
+    return contenttest::read_file(path);
 }
 
-std::vector<std::string> split(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    std::string::size_type from = 0;
-    for (;;) {
-        auto at = text.find(sep, from);
-        parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) return parts;
-        from = at + 1;
-    }
-}
+using contenttest::split;
 
 // A shipped text table: its raw text and rows for the format checks, and the records that the
 // game's own loader makes of it.
