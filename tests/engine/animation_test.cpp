@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/clean_log.hpp"
+
 #include "engine/hit_flash.hpp"
 #include "engine/log.hpp"
 #include "engine/sprite.hpp"
@@ -27,17 +29,9 @@ struct StepCounter : Component {
     }
 };
 
-class AnimationTest : public ::testing::Test {
+class AnimationTest : public engtest::CleanLog {
   protected:
     World w;
-    void SetUp() override {
-        log::set_echo(false);
-        log::reset_errors();
-    }
-    void TearDown() override {
-        EXPECT_TRUE(log::unexpected_errors().empty()) << log::unexpected_errors().front();
-        log::reset_errors();
-    }
 };
 
 TEST_F(AnimationTest, FlipBookShowsTheFrameForTheTimeSincePlayAndLoops) {

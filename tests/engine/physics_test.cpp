@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/clean_log.hpp"
+
 #include <optional>
 
 #include "engine/log.hpp"
@@ -48,17 +50,7 @@ Object& thing(World& w, std::string name, Vec2 at, std::optional<BodyType> type,
 
 const Heard& heard(Object& o) { return o.need<Contacts>().heard; }
 
-class PhysicsTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        log::set_echo(false);
-        log::reset_errors();
-    }
-    void TearDown() override {
-        EXPECT_TRUE(log::unexpected_errors().empty()) << log::unexpected_errors().front();
-        log::reset_errors();
-    }
-};
+class PhysicsTest : public engtest::CleanLog {};
 
 TEST_F(PhysicsTest, FastBulletNeverSkipsAThinTarget) {
     struct Case {
