@@ -17,3 +17,11 @@ if(LW_BAKE_TESTS)
   add_test(NAME bake COMMAND ${Python3_EXECUTABLE} -m unittest discover -s ${CMAKE_SOURCE_DIR}/tests/tools -p "test_*.py")
   set_tests_properties(bake PROPERTIES ENVIRONMENT "LW_BAKED_ASSETS=${CMAKE_BINARY_DIR}/assets")
 endif()
+
+# Review pictures: one contact sheet per art folder in sheets/.
+add_custom_target(sheets
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/bake/contact_sheet.py ${CMAKE_BINARY_DIR}/assets
+          ${CMAKE_BINARY_DIR}/sheets --families ${CMAKE_SOURCE_DIR}/assets/art
+  DEPENDS assets
+  COMMENT "Drawing contact sheets into sheets/"
+  VERBATIM)

@@ -4,10 +4,15 @@ the game will show them: every sprite with its name, and the nine-slices stretch
 the widget kit uses.
 
     contact_sheet.py BAKED_ASSETS_DIR OUT.png [--prefix ui_ --prefix star_]
+    contact_sheet.py BAKED_ASSETS_DIR OUT_DIR --families SOURCE_ART_DIR
+
+The second form writes one sheet per folder of the art sources (OUT_DIR/<folder>.png), with the
+sprites drawn from that folder's SVGs and recipe families.
 """
 import argparse
 import base64
 import json
+import re
 import subprocess
 import sys
 import tempfile
@@ -118,17 +123,37 @@ def _text(x, y, s, size=16, anchor="start", fill="#fff"):
             f'<text {common} fill="{fill}">{s}</text>')
 
 
-def sheet(atlas: Atlas, prefixes: list[str]) -> str:
-    names = sorted(n for n in atlas.entries if not prefixes or any(n.startswith(p) for p in prefixes))
-    parts = []
+def _natural(name: str):
+    """g2 before g10."""
+    return [int(t) if t.isdigit() else t for t in re.split(r"(\d+)", name)]
+
+
+def sheet(atlas: Atlas, prefixes: list[str], only: set[str] | None = None) -> str:
+    names = sorted((n for n in atlas.entries if (only is None or n in only) and
+                   (not prefixes or any(n.startswith(p) for p in prefixes))), key=_natural)
+    parts: list[str] = []
+    defs: list[str] = []
+    pages: dict[str, str] = {}
 
     def put(name, x, y, w=None, h=None):
+        e = atlas.entries[name]
+        if w is None and h is None:
+            # At its own size the sprite is a crop of its page, which the renderer scales itself.
+            s = e["scale"]
+            if e["page"] not in pages:
+                pages[e["page"]] = f"page{len(pages)}"
+                data = base64.b64encode((atlas.folder / e["page"]).read_bytes()).decode()
+                defs.append(f'<image id="{pages[e["page"]]}" href="data:image/png;base64,{data}"/>')
+            parts.append(f'<svg x="{x}" y="{y}" width="{e["w"] / s}" height="{e["h"] / s}" '
+                         f'viewBox="{e["x"]} {e["y"]} {e["w"]} {e["h"]}"><use href="#{pages[e["page"]]}"/></svg>')
+            return e["w"] / s, e["h"] / s
         img = atlas.image(name, w, h)
         parts.append(f'<image x="{x}" y="{y}" width="{img[0]}" height="{img[1]}" href="{_href(img)}"/>')
         return img[0], img[1]
 
     # Every sprite at its own size, named.
-    x, y, row_h, width = 16, 16, 0, 1280
+    width = max([1280] + [atlas.entries[n]["w"] // atlas.entries[n]["scale"] + 32 for n in names])
+    x, y, row_h = 16, 16, 0
     for name in names:
         e = atlas.entries[name]
         w, h = e["w"] // e["scale"], e["h"] // e["scale"]
@@ -142,7 +167,7 @@ def sheet(atlas: Atlas, prefixes: list[str]) -> str:
     top = y + row_h + 40
 
     # The kit at work: a panel with tabs, a header, cells, rows, bars and buttons.
-    have = set(atlas.entries)
+    have = set(names)
     if {"ui_panel", "ui_button_green", "ui_cell", "ui_bar_back"} <= have:
         px0, py0 = 16, top
         put("ui_panel", px0, py0, 760, 440)
@@ -203,10 +228,10 @@ def sheet(atlas: Atlas, prefixes: list[str]) -> str:
         top = py0 + 460
 
     height = top + 16
-    body = "\n".join(parts)
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="1280" height="{height}">'
-            f'<rect width="1280" height="{height}" fill="#4b86a0"/>'
-            f'<rect y="0" width="1280" height="{height}" fill="#17305c" opacity=".6"/>{body}</svg>')
+    body = "<defs>" + "".join(defs) + "</defs>\n" + "\n".join(parts)
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">'
+            f'<rect width="{width}" height="{height}" fill="#4b86a0"/>'
+            f'<rect y="0" width="{width}" height="{height}" fill="#17305c" opacity=".6"/>{body}</svg>')
 
 
 def main() -> int:
@@ -214,13 +239,39 @@ def main() -> int:
     ap.add_argument("baked")
     ap.add_argument("out")
     ap.add_argument("--prefix", action="append", default=[])
+    ap.add_argument("--families", metavar="SOURCE_ART_DIR")
     args = ap.parse_args()
-    svg = sheet(Atlas(Path(args.baked)), args.prefix)
+    atlas = Atlas(Path(args.baked))
+    if not args.families:
+        _render(sheet(atlas, args.prefix), Path(args.out))
+        return 0
+    out = Path(args.out)
+    out.mkdir(parents=True, exist_ok=True)
+    for folder in sorted(p for p in Path(args.families).iterdir() if p.is_dir()):
+        names = family_names(folder) & set(atlas.entries)
+        if names:
+            _render(sheet(atlas, args.prefix, names), out / f"{folder.name}.png")
+    return 0
+
+
+def family_names(folder: Path) -> set[str]:
+    """The sprites that a folder of art sources makes: its SVGs, less templates, plus recipe members."""
+    names = {p.stem for p in folder.rglob("*.svg")}
+    for recipes in folder.rglob("recipes.json"):
+        for entry in json.loads(recipes.read_text()).values():
+            if isinstance(entry, dict) and "template" in entry:
+                names.discard(Path(entry["template"]).stem)
+                names |= set(entry.get("sprites", {}))
+    return names
+
+
+def _render(svg: str, out: Path) -> None:
     with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as f:
         f.write(svg)
-    subprocess.run(["rsvg-convert", f.name, "-o", args.out], check=True)
-    Path(f.name).unlink()
-    return 0
+    try:
+        subprocess.run(["rsvg-convert", f.name, "-o", str(out)], check=True)
+    finally:
+        Path(f.name).unlink()
 
 
 if __name__ == "__main__":
