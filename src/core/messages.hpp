@@ -1,4 +1,76 @@
 #pragma once
 // Names of the messages that game objects send each other, grouped by topic. One constant per
 // name: inline constexpr eng::Message<T> Name{"Name"};
+// Several names carry different payloads at different receivers; those have one constant per
+// payload, all with the same name.
+#include <array>
+#include <string>
+#include <vector>
+
 #include "engine/message.hpp"
+
+namespace msg {
+
+// Shooters to projectiles: damage, pierce chance in percent, critical flag (1 critical).
+using DamagePayload = std::array<int, 3>;
+inline constexpr eng::Message<DamagePayload> SET_DAMAGE{"SET_DAMAGE"};
+inline constexpr eng::Message<int> SET_DIDIVE_DAM{"SET_DIDIVE_DAM"};  // divided damage of the shot
+inline constexpr eng::Message<int> setdam{"setdam"};                   // an explosion's damage
+
+// Projectiles and explosions to enemies.
+inline constexpr eng::Message<int> GetDamage{"GetDamage"};
+inline constexpr eng::Message<int> GetDamage_SD{"GetDamage_SD"};
+// The seven status effects, in their fixed order, with float seconds.
+inline constexpr eng::Message<float> Stun{"Stun"};
+inline constexpr eng::Message<float> Slow{"Slow"};
+inline constexpr eng::Message<float> Bloody{"Bloody"};
+inline constexpr eng::Message<float> KnockBack{"KnockBack"};
+inline constexpr eng::Message<float> Fire{"Fire"};
+inline constexpr eng::Message<float> Ice{"Ice"};
+inline constexpr eng::Message<float> Elect{"Elect"};
+// Status i (1..7) as its message.
+inline constexpr std::array<const eng::Message<float>*, 8> kStatus{nullptr, &Stun, &Slow, &Bloody,
+                                                                   &KnockBack, &Fire, &Ice, &Elect};
+
+// Spawners to new enemies.
+inline constexpr eng::Message<int> SET_NUMB{"SET_NUMB"};
+inline constexpr eng::Message<int> SET_LV{"SET_LV"};
+inline constexpr eng::Message<int> SETHP{"SETHP"};
+inline constexpr eng::Message<> Des_Change{"Des_Change"};
+
+// Enemy attacks to the wall, and to their attack objects.
+inline constexpr eng::Message<int> getdamage{"getdamage"};
+inline constexpr eng::Message<int> SetDamage{"SetDamage"};
+
+// Hits and pickups to floating numbers.
+inline constexpr eng::Message<int> SetTextData{"SetTextData", eng::Receiver::Required};
+
+// To drops.
+inline constexpr eng::Message<int> Set_Gold{"Set_Gold"};
+inline constexpr eng::Message<int> Set_Gem{"Set_Gem"};
+inline constexpr eng::Message<int> Set_Material{"Set_Material"};
+inline constexpr eng::Message<int> Set_Mat_Index{"Set_Mat_Index"};
+inline constexpr eng::Message<int> Set_Mat_Number{"Set_Mat_Number"};
+inline constexpr eng::Message<> GetItem{"GetItem"};
+
+// To allies and the hero.
+inline constexpr eng::Message<> SetPlayerSkinData{"SetPlayerSkinData"};
+inline constexpr eng::Message<> SetPlayer_Gun{"SetPlayer_Gun"};
+inline constexpr eng::Message<> SetTurret{"SetTurret"};
+inline constexpr eng::Message<bool> Active_This{"Active_This"};
+inline constexpr eng::Message<> Death_Player{"Death_Player"};
+inline constexpr eng::Message<int> SetSkin{"SetSkin"};
+inline constexpr eng::Message<int> SetGun{"SetGun"};
+
+// Popups, star rows and labels.
+inline constexpr eng::Message<int> GetNum_{"GetNum_"};
+inline constexpr eng::Message<int> GetNum_Required{"GetNum_", eng::Receiver::Required};
+inline constexpr eng::Message<std::vector<int>> GetNum_Ids{"GetNum_"};
+inline constexpr eng::Message<int> GetNumb_{"GetNumb_"};
+inline constexpr eng::Message<int> SetStar{"SetStar"};
+inline constexpr eng::Message<int> SetNum{"SetNum"};
+inline constexpr eng::Message<std::string> SetLabelMessage{"SetLabelMessage", eng::Receiver::Required};
+inline constexpr eng::Message<std::string> SetUI_Text{"SetUI_Text"};
+inline constexpr eng::Message<> LockThis{"LockThis"};
+
+}  // namespace msg
