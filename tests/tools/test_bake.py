@@ -201,6 +201,32 @@ class ArtBakeTest(unittest.TestCase):
         self.bake()
         self.assertEqual([p.name for p in (self.root / "out").glob("atlas_*.png")], ["atlas_0.png"])
 
+    def test_page_groups_get_pages_of_their_own_at_their_scale(self):
+        # Two small level folders that would share a page with the kit, each marked as its own group;
+        # one renders at 1 page pixel a canvas pixel, and a subfolder there keeps the group.
+        write(self.root, {
+            "assets/art/levels/one/recipes.json": {"page_group": True, "scale": 1},
+            "assets/art/levels/one/one_sky.svg": svg(40, 20, '<rect width="40" height="20" fill="#00f"/>'),
+            "assets/art/levels/one/deco/one_tree.svg": svg(10, 10, '<rect width="10" height="10" fill="#0f0"/>'),
+            "assets/art/levels/two/recipes.json": {"page_group": True},
+            "assets/art/levels/two/two_sky.svg": svg(40, 20, '<rect width="40" height="20" fill="#f00"/>'),
+            "assets/art/levels/loose.svg": svg(6, 6, '<rect width="6" height="6" fill="#fff"/>'),
+        })
+        atlas = self.bake()
+        page = {n: e["page"] for n, e in atlas.items()}
+        shared = page["box"]
+        self.assertEqual({page[n] for n in ("head", "chip_red", "loose")}, {shared})
+        self.assertEqual(page["one_sky"], page["one_tree"])
+        self.assertEqual(len({shared, page["one_sky"], page["two_sky"]}), 3)
+        self.assertEqual([atlas["one_sky"][k] for k in ("w", "h", "scale")], [40, 20, 1])
+        self.assertEqual([atlas["two_sky"][k] for k in ("w", "h", "scale")], [80, 40, 2])
+        img = pngio.decode((self.root / "out" / page["one_sky"]).read_bytes())
+        e = atlas["one_sky"]
+        self.assertEqual(pixel(img, e["x"] + 20, e["y"] + 10), (0, 0, 255, 255))
+        # A rebake with nothing changed reuses every packing and writes no page.
+        self.bake()
+        self.assertIn("(0 written)", self.logs[-1])
+
     def test_mistakes_name_their_file_in_one_line(self):
         ui = "assets/art/ui/recipes.json"
         cases = [
@@ -219,6 +245,8 @@ class ArtBakeTest(unittest.TestCase):
             ({"assets/art/hero/box.svg": svg(4, 4, "")}, "sprite 'box' is also defined by"),
             ({"assets/art/ui/bad.svg": "<svg"}, "assets/art/ui/bad.svg: does not render"),
             ({"assets/art/ui/huge.svg": svg(1100, 10, "")}, "assets/art/ui/huge.svg: too big for an atlas page"),
+            ({ui: {"page_group": "yes"}}, ui + ": page_group must be true or false"),
+            ({ui: {"scale": 0}}, ui + ": scale must be a number above 0"),
         ]
         for files, message in cases:
             with self.subTest(message=message):
@@ -306,7 +334,7 @@ class SoundBakeTest(unittest.TestCase):
         with wave.open(str(out / "tune.wav")) as w:
             samples = struct.unpack(f"<{frames * 2}h", w.readframes(frames))
         peak = max(abs(s) for s in samples) / 32768
-        self.assertAlmostEqual(peak, 10 ** (-1 / 20), delta=0.02)  # normalised to -1 dB
+        self.assertAlmostEqual(peak, 10 ** (sound.MUSIC_PEAK_DB / 20), delta=0.02)  # normalised under the effects
 
     def test_tune_mistakes(self):
         cases = [

@@ -17,6 +17,11 @@ with its settings, or a family drawn from one template SVG:
 
 A template writes its placeholders as {{FILL}}; a template is not a sprite itself. Borders are
 canvas pixels [left, bottom, right, top]; a pivot is 0..1 of the size with y up.
+
+Two keys set up the folder itself rather than a sprite: "page_group": true packs the folder's
+sprites (and its subfolders') onto pages of their own, so a screen that needs them loads only
+those pages; "scale": N renders them at N page pixels a canvas pixel instead of 2 (1 for big,
+soft backgrounds that would not fit a page at 2).
 """
 import json
 import os
@@ -52,6 +57,8 @@ class Sprite:
     svg_path: Path | None  # rendered straight from this file when set
     svg_text: bytes | None  # or from this text (a template with its values filled in)
     group: str  # sprites of one top folder are packed together
+    scale: float = SCALE  # page pixels per canvas pixel
+    own_pages: bool = False  # packed on pages of its group's own
     border: list | None = None
     pivot: list | None = None
     border_where: str = ""
@@ -111,6 +118,7 @@ def collect(art: Path, root: Path) -> list[Sprite]:
         parts = path.relative_to(art).parts
         return parts[0] if len(parts) > 1 else ""
 
+    folders = {}  # folder -> (page_group, scale) from its recipes.json
     recipes = []
     for path in sorted(art.rglob("recipes.json")):
         where = _rel(path, root)
@@ -120,7 +128,33 @@ def collect(art: Path, root: Path) -> list[Sprite]:
             raise BakeError(f"{where}: not valid JSON: {e}") from None
         if not isinstance(data, dict):
             raise BakeError(f"{where}: must be an object keyed by sprite or family name")
+        grouped = data.pop("page_group", False)
+        if not isinstance(grouped, bool):
+            raise BakeError(f"{where}: page_group must be true or false")
+        scale = data.pop("scale", None)
+        if scale is not None and not (_is_num(scale) and 0 < scale <= 4):
+            raise BakeError(f"{where}: scale must be a number above 0 and at most 4")
+        if grouped or scale is not None:
+            folders[path.parent] = (grouped, scale)
         recipes.append((path, where, data))
+
+    def folder_settings(path: Path, s: Sprite) -> Sprite:
+        # The nearest folder that says wins, so a page group may hold a folder of another scale.
+        grouped, scale = False, None
+        for parent in path.parents:
+            if parent in folders:
+                g, sc = folders[parent]
+                if scale is None and sc is not None:
+                    scale = sc
+                if g and not grouped:
+                    grouped = True
+                    s.group = "page:" + _rel(parent, art)
+            if parent == art:
+                break
+        s.own_pages = grouped
+        if scale is not None:
+            s.scale = _tidy(scale)
+        return s
 
     templates = set()
     for path, where, data in recipes:
@@ -134,7 +168,7 @@ def collect(art: Path, root: Path) -> list[Sprite]:
     for path in sorted(art.rglob("*.svg")):
         if path.resolve() in templates:
             continue
-        add(Sprite(path.stem, _rel(path, root), path, None, group_of(path)))
+        add(folder_settings(path, Sprite(path.stem, _rel(path, root), path, None, group_of(path))))
 
     settings = []  # (name, border, pivot, where) applied once every sprite exists
     for path, where, data in recipes:
@@ -173,7 +207,7 @@ def collect(art: Path, root: Path) -> list[Sprite]:
                         raise BakeError(f"{there}: value of {k} must be a string or a number")
                     subst[k] = v
                 text = _fill(template, subst, there)
-                add(Sprite(name, there, None, text.encode(), group_of(path)))
+                add(folder_settings(path, Sprite(name, there, None, text.encode(), group_of(path))))
                 settings.append((name, values.get("border", entry.get("border")),
                                  values.get("pivot", entry.get("pivot")), there))
 
@@ -199,7 +233,7 @@ def _pixels_path(cache: Path, key: str) -> Path:
 
 def _render(job):
     """Renders one SVG into the cache; returns its size in page pixels. Runs in a worker."""
-    where, svg_path, svg_text, key, cache = job
+    where, svg_path, svg_text, key, cache, scale = job
     out = _pixels_path(cache, key)
     if out.exists():
         with open(out, "rb") as f:
@@ -211,7 +245,7 @@ def _render(job):
             src = Path(tmp) / "sprite.svg"
             src.write_bytes(svg_text)
         png = Path(tmp) / "sprite.png"
-        r = subprocess.run(["rsvg-convert", "-z", str(SCALE), str(src), "-o", str(png)], capture_output=True)
+        r = subprocess.run(["rsvg-convert", "-z", str(scale), str(src), "-o", str(png)], capture_output=True)
         if r.returncode != 0 or not png.exists() or png.stat().st_size == 0:
             why = first_line(r.stderr).replace(f"SVG {src} ", "SVG ").replace(f"SVG {src}: ", "SVG: ")
             raise BakeError(f"{where}: does not render: {why}")
@@ -252,16 +286,16 @@ def _compose(page_w: int, page_h: int, members, cache: Path) -> bytes:
     return pngio.encode(page_w, page_h, bytes(page))
 
 
-def _pack(boxes, sprites, cache: Path):
-    """Packs, or reuses the last packing when no box changed (packing many sprites takes a while)."""
+def _pack(boxes, sprites, saved: dict, used: dict):
+    """Packs, or reuses a packing of the last bake when no box changed (packing many sprites takes
+    a while). `saved` holds the last bake's packings by key; the ones used now go into `used`."""
     key = digest(CACHE_FORMAT, str(PAGE_MAX), json.dumps(boxes))
-    saved = cache / "art_pack.json"
-    if saved.exists():
+    if key in saved:
         try:
-            data = json.loads(saved.read_text())
-            if data["key"] == key:
-                return [tuple(p) for p in data["pages"]], {k: tuple(v) for k, v in data["places"].items()}
-        except (ValueError, KeyError):
+            data = saved[key]
+            used[key] = data
+            return [tuple(p) for p in data["pages"]], {k: tuple(v) for k, v in data["places"].items()}
+        except (TypeError, KeyError):
             pass
     try:
         pages, places = pack.pack(boxes, PAGE_MAX)
@@ -269,7 +303,7 @@ def _pack(boxes, sprites, cache: Path):
         name, why = str(e).split(": ", 1)
         where = next(s.where for s in sprites if s.name == name)
         raise BakeError(f"{where}: too big for an atlas page ({why})") from None
-    write_if_changed(saved, json.dumps({"key": key, "pages": pages, "places": places}).encode())
+    used[key] = {"pages": pages, "places": places}
     return pages, places
 
 
@@ -282,11 +316,11 @@ def bake(source: Path, out: Path, cache: Path, jobs: int | None = None, log=prin
     version = tool_version(["rsvg-convert", "--version"])
     for s in sprites:
         body = s.svg_text if s.svg_text is not None else s.svg_path.read_bytes()
-        s.key = digest(CACHE_FORMAT, version, str(SCALE), body)
+        s.key = digest(CACHE_FORMAT, version, str(s.scale), body)
 
     todo = [s for s in sprites if not _pixels_path(cache, s.key).exists()]
     if todo:
-        jobs_list = [(s.where, s.svg_path, s.svg_text, s.key, cache) for s in todo]
+        jobs_list = [(s.where, s.svg_path, s.svg_text, s.key, cache, s.scale) for s in todo]
         if len(todo) == 1 or jobs == 1:
             sizes = [_render(j) for j in jobs_list]
         else:
@@ -296,18 +330,33 @@ def bake(source: Path, out: Path, cache: Path, jobs: int | None = None, log=prin
             s.size = size
     for s in sprites:
         if s.size == (0, 0):
-            s.size = _render((s.where, s.svg_path, s.svg_text, s.key, cache))
+            s.size = _render((s.where, s.svg_path, s.svg_text, s.key, cache, s.scale))
 
     for s in sprites:
-        w, h = s.size[0] / SCALE, s.size[1] / SCALE
+        w, h = s.size[0] / s.scale, s.size[1] / s.scale
         if s.border is not None and (s.border[0] + s.border[2] > w or s.border[1] + s.border[3] > h):
             raise BakeError(f"{s.border_where}: border {s.border} of '{s.name}' does not fit its {w:g}x{h:g} size")
 
     # Packed by folder so that one screen's sprites tend to share a page, big ones first.
     margin = 2 * EXTRUDE + PADDING
-    order = sorted(sprites, key=lambda s: (s.group, -s.size[1], -s.size[0], s.name))
-    boxes = [(s.name, s.size[0] + margin, s.size[1] + margin) for s in order]
-    pages, places = _pack(boxes, sprites, cache)
+    # A page group's sprites go onto pages of their own after the shared ones.
+    order = sorted(sprites, key=lambda s: (s.own_pages, s.group, -s.size[1], -s.size[0], s.name))
+    batches = {}
+    for s in order:
+        batches.setdefault(s.group if s.own_pages else "", []).append((s.name, s.size[0] + margin, s.size[1] + margin))
+    pages, places = [], {}
+    pack_file = cache / "art_pack.json"
+    try:
+        saved = json.loads(pack_file.read_text()).get("packings", {}) if pack_file.exists() else {}
+    except (ValueError, AttributeError):
+        saved = {}
+    used = {}
+    for boxes in batches.values():
+        got_pages, got_places = _pack(boxes, sprites, saved, used)
+        for name, (page, x, y) in got_places.items():
+            places[name] = (page + len(pages), x, y)
+        pages += got_pages
+    write_if_changed(pack_file, json.dumps({"packings": used}).encode())
 
     out.mkdir(parents=True, exist_ok=True)
     manifest = Manifest(cache / "art_pages.json")
@@ -317,7 +366,7 @@ def bake(source: Path, out: Path, cache: Path, jobs: int | None = None, log=prin
         page, bx, by = places[s.name]
         x, y = bx + EXTRUDE, by + EXTRUDE
         members[page].append((s.key, x, y))
-        entry = {"page": f"atlas_{page}.png", "x": x, "y": y, "w": s.size[0], "h": s.size[1], "scale": SCALE}
+        entry = {"page": f"atlas_{page}.png", "x": x, "y": y, "w": s.size[0], "h": s.size[1], "scale": s.scale}
         if s.border is not None:
             entry["border"] = s.border
         if s.pivot is not None:
