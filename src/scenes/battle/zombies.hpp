@@ -1,0 +1,30 @@
+#pragma once
+// Templates of the walking enemies: the forty zombie kinds and their boss forms, by table key.
+//
+//   auto& z = world.instantiate(scenes::zombie_template(7, false), spawn_point);
+//   z.send(msg::SET_NUMB, 7);
+//   z.send(msg::SET_LV, level);
+#include <vector>
+
+#include "engine/object.hpp"
+
+namespace scenes {
+
+inline constexpr int kZombieKinds = 40;  // table keys 1..40, in both the zombie and the boss table
+
+// A zombie (boss false) or the boss form of that kind, with figure, hit box, hit-point bar, status
+// markers, attack object and death effect. Some kinds carry a shield. Throws std::out_of_range for
+// a key outside 1..kZombieKinds.
+eng::Template zombie_template(int key, bool boss);
+
+// Every kind in key order, entry 0 left empty so that the index is the key.
+std::vector<eng::Template> zombie_templates(bool boss);
+
+// The template of a zombie's strike on the wall and of a spitter's flying shot.
+eng::Template zombie_attack_template(bool ranged);
+// The puff a zombie leaves where it dies; a boss's is larger.
+eng::Template zombie_death_template(bool boss);
+// The shards of a broken shield.
+eng::Template shield_break_template();
+
+}  // namespace scenes
