@@ -135,11 +135,11 @@ def sheet(atlas: Atlas, prefixes: list[str], only: set[str] | None = None) -> st
     defs: list[str] = []
     pages: dict[str, str] = {}
 
-    def put(name, x, y, w=None, h=None):
+    def put(name, x, y, w=None, h=None, k=1.0):
         e = atlas.entries[name]
         if w is None and h is None:
-            # At its own size the sprite is a crop of its page, which the renderer scales itself.
-            s = e["scale"]
+            # At its own size (or k of it) the sprite is a crop of its page, which rsvg scales itself.
+            s = e["scale"] / k
             if e["page"] not in pages:
                 pages[e["page"]] = f"page{len(pages)}"
                 data = base64.b64encode((atlas.folder / e["page"]).read_bytes()).decode()
@@ -152,16 +152,22 @@ def sheet(atlas: Atlas, prefixes: list[str], only: set[str] | None = None) -> st
         return img[0], img[1]
 
     # Every sprite at its own size, named.
-    width = max([1280] + [atlas.entries[n]["w"] // atlas.entries[n]["scale"] + 32 for n in names])
+    # Full-screen pictures (maps, comic pages) at half size, so a family of them stays one sheet.
+    def shrink(n):
+        return 0.5 if atlas.entries[n]["w"] // atlas.entries[n]["scale"] > 960 else 1.0
+
+    width = 1280
     x, y, row_h = 16, 16, 0
     for name in names:
         e = atlas.entries[name]
-        w, h = e["w"] // e["scale"], e["h"] // e["scale"]
+        k = shrink(name)
+        w, h = int(e["w"] // e["scale"] * k), int(e["h"] // e["scale"] * k)
         cell_w = max(w, 9 * len(name)) + 16
         if x + cell_w > width - 16:
             x, y, row_h = 16, y + row_h + 30, 0
-        put(name, x, y)
-        parts.append(f'<text x="{x}" y="{y + h + 16}" font-family="Play" font-size="12" fill="#aab1d0">{name}</text>')
+        put(name, x, y, k=k)
+        label = name if k == 1 else f"{name} (half size)"
+        parts.append(f'<text x="{x}" y="{y + h + 16}" font-family="Play" font-size="12" fill="#aab1d0">{label}</text>')
         x += cell_w
         row_h = max(row_h, h)
     top = y + row_h + 40
