@@ -51,6 +51,7 @@ inline constexpr eng::Message<int> Set_Gem{"Set_Gem"};
 inline constexpr eng::Message<int> Set_Material{"Set_Material"};
 inline constexpr eng::Message<int> Set_Mat_Index{"Set_Mat_Index"};
 inline constexpr eng::Message<int> Set_Mat_Number{"Set_Mat_Number"};
+inline constexpr eng::Message<int> Set_Material_Numb{"Set_Material_Numb"};  // a count coin's count
 inline constexpr eng::Message<> GetItem{"GetItem"};
 
 // To allies and the hero.
