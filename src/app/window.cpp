@@ -6,7 +6,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/assets.hpp"
 #include "engine/input.hpp"
+#include "engine/log.hpp"
+#include "engine/pixels.hpp"
 #include "engine/renderer.hpp"
 #include "engine/world.hpp"
 
@@ -61,6 +64,21 @@ bool key_of(SDL_Keycode k, eng::Key& out) {
             return true;
         default:
             return false;
+    }
+}
+
+// The baked folder's icon.png, when there is one, on the window's title bar and task bar.
+void set_icon(SDL_Window* window) {
+    if (eng::assets::dir().empty() || !eng::assets::exists("icon.png")) return;
+    try {
+        eng::Pixels icon = eng::decode_image(eng::assets::read_text("icon.png"));
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+                                                            icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!s) return;
+        SDL_SetWindowIcon(window, s);  // SDL keeps its own copy
+        SDL_FreeSurface(s);
+    } catch (const std::exception& e) {
+        eng::log::warning("window icon not set: {}", e.what());
     }
 }
 
@@ -126,6 +144,7 @@ Window::Window(Options o) : impl_(std::make_unique<Impl>()) {
                                          o.height, flags & ~Uint32(SDL_WINDOW_OPENGL));
     if (!impl_->window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(impl_->window, 640, 360);
+    set_icon(impl_->window);
     SDL_StartTextInput();
 }
 

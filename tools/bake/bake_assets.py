@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Bakes the shipped assets into the build folder: art into atlases, sound into WAV files, and
-tables and settings copied as they are. Work is cached by content hash, so a rebake after a small
-change redoes only that change. Stops with one line naming the file at fault."""
+tables, settings and the window icon copied as they are. Work is cached by content hash, so a
+rebake after a small change redoes only that change. Stops with one line naming the file at fault."""
 import argparse
 import shutil
 import sys
@@ -36,6 +36,8 @@ def main(argv=None) -> int:
                 sync_tree(src / "tables", out / "tables")
             if (src / "settings.json").exists():
                 shutil.copyfile(src / "settings.json", out / "settings.json")
+            if (src / "icon.png").exists():
+                shutil.copyfile(src / "icon.png", out / "icon.png")
         if "art" in parts:
             art.bake(src, out, cache, args.jobs)
         if "sound" in parts:
