@@ -15,6 +15,9 @@ namespace eng {
 namespace {
 
 constexpr int kChannels = 32;
+// At most this many one-shots of one clip sound at once: a gun firing twenty times a second
+// neither takes every channel from the other sounds nor piles up into one loud roar.
+constexpr int kMaxSameClip = 4;
 constexpr double kForever = std::numeric_limits<double>::infinity();
 
 std::string& dir() {
@@ -144,6 +147,7 @@ struct Audio::Impl {
                bool loop) {
         const Sound& s = load(clip);
         if (!s.readable) return;
+        if (one_shot) drop_oldest_beyond_cap(clip);
         Live v{
             next_id++, std::string(clip), source, scale, group, one_shot, loop ? kForever : now() + s.seconds,
             -1};
@@ -160,6 +164,17 @@ struct Audio::Impl {
             }
         }
         voices.push_back(std::move(v));
+    }
+
+    // Makes room for one more one-shot of the clip by stopping its oldest, so the newest is heard.
+    void drop_oldest_beyond_cap(std::string_view clip) {
+        const double t = now();
+        auto same = [&](const Live& v) { return v.one_shot && v.clip == clip && t < v.ends; };
+        if (std::count_if(voices.begin(), voices.end(), same) < kMaxSameClip) return;
+        const auto oldest =
+            std::find_if(voices.begin(), voices.end(), same);  // voices are kept in start order
+        halt(*oldest);
+        voices.erase(oldest);
     }
 
     void halt(const Live& v) {

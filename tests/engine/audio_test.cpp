@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/log.hpp"
 #include "engine/world.hpp"
@@ -156,6 +157,31 @@ TEST_P(AudioTest, AMissingClipIsOneErrorNamingItsFileAndNothingElseFails) {
     EXPECT_TRUE(Audio::clip_exists("theme"));
     EXPECT_FALSE(w.service<Audio>().preload("nope"));  // reported already
     EXPECT_TRUE(log::unexpected_errors().empty());
+}
+
+TEST_P(AudioTest, RapidFireKeepsOnlyTheNewestFewOfOneClip) {
+    World w;
+    Audio& audio = w.service<Audio>();
+    Object& root = w.create("root");
+    auto& music = root.add<AudioSource>();
+    music.clip = "theme";
+    music.loop = true;
+    music.play();
+    auto& gun = root.add<AudioSource>();
+    for (int i = 1; i <= 20; ++i) {
+        gun.play_one_shot("shot", float(i) / 20);
+        if (i % 2) audio.play("shot", float(i) / 20);  // sounds of no source share the same cap
+        w.frame(0.01);
+    }
+    audio.play("theme", 0.5f);  // another clip still gets a voice
+    std::vector<float> shots;
+    for (auto& v : audio.playing())
+        if (v.clip == "shot") shots.push_back(v.volume);
+    const std::vector<float> newest{0.9f, 0.95f, 0.95f, 1.f};  // the last four started, in order
+    ASSERT_EQ(shots.size(), newest.size());
+    for (std::size_t i = 0; i < shots.size(); ++i) EXPECT_NEAR(shots[i], newest[i], 0.01f) << i;
+    EXPECT_TRUE(music.is_playing());
+    EXPECT_EQ(audio.playing().size(), 6u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, AudioTest, ::testing::Values("dummy", "no-such-driver"));

@@ -356,6 +356,7 @@ KIT_BARS = ["ui_bar_fill_red", "ui_bar_fill_green", "ui_bar_fill_yellow", "ui_ba
 KIT_PLAIN = ["ui_close", "ui_lock", "ui_dim", "ui_icon_gold", "ui_icon_gem", "ui_icon_ticket", "star_empty",
              "star_full", "star_full_2", "ui_slider_knob", "ui_badge"]
 SOUNDS = ["click", "coin", "gem", "hit", "shot_pistol", "explosion", "levelup", "popup", "error"]
+TUNES = ["bgm_lobby", "bgm_hunting", "bgm_raid", "bgm_defense", "bgm_event"]
 
 
 @unittest.skipUnless(os.environ.get("LW_BAKED_ASSETS") and Path(os.environ["LW_BAKED_ASSETS"], "atlas.json").exists(),
@@ -388,12 +389,12 @@ class ShippedAssetsTest(unittest.TestCase):
         self.assertEqual(corners, {(255, 255, 255, 255)})
 
     def test_sounds(self):
-        for name in SOUNDS + ["bgm_lobby", "bgm_battle"]:
+        for name in SOUNDS + ["bgm_battle"] + TUNES:
             with self.subTest(name=name):
                 rate, bits, _channels, frames = wav_info(self.dir / "sound" / f"{name}.wav")
                 self.assertEqual((rate, bits), (44100, 16))
-                if name.startswith("bgm_"):
-                    self.assertTrue(20 <= frames / rate <= 40, frames / rate)
+                if name.startswith("bgm_"):  # the mode tunes loop for half a minute at least
+                    self.assertTrue((30 if name in TUNES else 20) <= frames / rate <= 40, frames / rate)
 
 
 if __name__ == "__main__":

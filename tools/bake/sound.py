@@ -21,8 +21,8 @@ RATE = 44100
 SOUND_FONT = Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
 # Any change to this file re-renders, so a fix here never meets stale cached sound.
 CACHE_FORMAT = "sound-" + Path(__file__).read_text()
-# Effects peak at most here; music is normalised to it.
-PEAK_DB = -1
+# Music is normalised to this, below the effects' -3 dB peaks, so that it sits under them.
+MUSIC_PEAK_DB = -7
 
 
 def _sox_out(path: Path, channels: int) -> list[str]:
@@ -175,7 +175,7 @@ def _render_tune(abc: Path, where: str, tmp: Path) -> Path:
     inputs = ["-v", "1", str(head)]
     if tail.exists() and tail.stat().st_size > 100:
         inputs = ["-m"] + inputs + ["-v", "1", str(tail)]
-    run(["sox", "-V1"] + inputs + _sox_out(out, 2) + ["trim", "0", f"{samples}s", "gain", "-n", str(PEAK_DB)],
+    run(["sox", "-V1"] + inputs + _sox_out(out, 2) + ["trim", "0", f"{samples}s", "gain", "-n", str(MUSIC_PEAK_DB)],
         f"{where}: sox")
     return out
 
