@@ -496,6 +496,13 @@ void Renderer::set_atlas(Atlas atlas) {
 
 const Atlas& Renderer::atlas() const { return impl_->atlas; }
 
+int Renderer::pages_loaded() const {
+    if (!impl_->device) return 0;
+    int n = 0;
+    for (const Page& p : impl_->device->pages) n += p.texture ? 1 : 0;
+    return n;
+}
+
 void Renderer::attach(SDL_Window* window) {
     if (window == impl_->attached && impl_->device) return;
     impl_->drop_device();

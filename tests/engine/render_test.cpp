@@ -347,6 +347,32 @@ TEST_F(OffscreenFrame, AMissingSpriteIsOneError) {
     log::reset_errors();
 }
 
+TEST_F(OffscreenFrame, APageGoesUpWhenASpriteOnItIsFirstDrawn) {
+    World w;
+    auto& r = w.service<Renderer>();
+    if (!r.ready()) GTEST_SKIP() << "no way to draw here";
+    write("atlas.json", kFixture);
+    write_fixture_page(dir / "atlas_0.png");
+    write_fixture_page(dir / "atlas_1.png");
+    r.load_atlas(dir.string());
+    w.create("camera").add<Camera>();
+    EXPECT_EQ(r.pages_loaded(), 0);
+    r.draw();
+    EXPECT_EQ(r.pages_loaded(), 0);  // nothing drawn yet
+
+    auto& red = w.create("red").add<SpriteRenderer>("red");
+    w.frame(1 / 60.0);
+    r.draw();
+    EXPECT_EQ(r.pages_loaded(), 1);
+    red.object().destroy();
+    w.create("panel").add<SpriteRenderer>("panel");
+    w.frame(1 / 60.0);
+    r.draw();
+    EXPECT_EQ(r.pages_loaded(), 2);  // the first stays up
+    r.set_atlas(Atlas::load(dir.string()));
+    EXPECT_EQ(r.pages_loaded(), 0);  // a new atlas starts with none
+}
+
 // ---- the window loop ----
 
 namespace {
