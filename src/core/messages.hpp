@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math.hpp"
 #include "engine/message.hpp"
 
 namespace msg {
@@ -72,6 +73,7 @@ inline constexpr eng::Message<int> SetStar{"SetStar"};
 inline constexpr eng::Message<int> SetNum{"SetNum"};
 inline constexpr eng::Message<std::string> SetLabelMessage{"SetLabelMessage", eng::Receiver::Required};
 inline constexpr eng::Message<std::string> SetUI_Text{"SetUI_Text"};
+inline constexpr eng::Message<eng::Vec2> SetPOS{"SetPOS"};  // a field point to stand over
 inline constexpr eng::Message<> LockThis{"LockThis"};
 
 }  // namespace msg
