@@ -1,6 +1,7 @@
 #include "scenes/all_scenes.hpp"
 
 #include "scenes/boot.hpp"
+#include "scenes/figures/map_gallery.hpp"
 #include "scenes/kit_gallery.hpp"
 
 namespace scenes {
@@ -8,6 +9,7 @@ namespace scenes {
 void add_all(eng::World& world) {
     add_kit_gallery(world);
     add_boot_scenes(world);
+    add_map_scenes(world);
 }
 
 }  // namespace scenes
