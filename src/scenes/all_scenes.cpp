@@ -2,6 +2,7 @@
 
 #include "scenes/boot.hpp"
 #include "scenes/figures/map_gallery.hpp"
+#include "scenes/figures/zombie_figure.hpp"
 #include "scenes/kit_gallery.hpp"
 
 namespace scenes {
@@ -9,6 +10,7 @@ namespace scenes {
 void add_all(eng::World& world) {
     add_kit_gallery(world);
     add_boot_scenes(world);
+    add_zombie_gallery(world);
     add_map_scenes(world);
 }
 
