@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "engine/object.hpp"
+#include "scenes/figures/zombie_figure.hpp"
 
 namespace scenes {
 
-inline constexpr int kZombieKinds = 40;  // table keys 1..40, in both the zombie and the boss table
-
 // A zombie (boss false) or the boss form of that kind, with figure, hit box, hit-point bar, status
-// markers, attack object and death effect. Some kinds carry a shield. Throws std::out_of_range for
-// a key outside 1..kZombieKinds.
+// markers, attack object and death effect. Some kinds carry a shield. Keys run 1..kZombieKinds in
+// both the zombie and the boss table; another key throws std::out_of_range.
 eng::Template zombie_template(int key, bool boss);
 
 // Every kind in key order, entry 0 left empty so that the index is the key.
