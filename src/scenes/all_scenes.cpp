@@ -2,6 +2,7 @@
 
 #include "scenes/boot.hpp"
 #include "scenes/figures/robot_figure.hpp"
+#include "scenes/figures/hero_figure.hpp"
 #include "scenes/figures/map_gallery.hpp"
 #include "scenes/figures/zombie_figure.hpp"
 #include "scenes/kit_gallery.hpp"
@@ -12,6 +13,7 @@ void add_all(eng::World& world) {
     add_kit_gallery(world);
     add_boot_scenes(world);
     add_gear_scene(world);
+    add_hero_gallery(world);
     add_zombie_gallery(world);
     add_map_scenes(world);
 }
