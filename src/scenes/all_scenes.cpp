@@ -1,6 +1,7 @@
 #include "scenes/all_scenes.hpp"
 
 #include "scenes/boot.hpp"
+#include "scenes/figures/raid_figure.hpp"
 #include "scenes/figures/robot_figure.hpp"
 #include "scenes/figures/hero_figure.hpp"
 #include "scenes/figures/map_gallery.hpp"
@@ -12,6 +13,7 @@ namespace scenes {
 void add_all(eng::World& world) {
     add_kit_gallery(world);
     add_boot_scenes(world);
+    add_raid_scene(world);
     add_gear_scene(world);
     add_hero_gallery(world);
     add_zombie_gallery(world);
