@@ -103,6 +103,13 @@ bool gold_buff_on();
 // An item drops when its chance plus bonuses reaches the roll.
 inline bool drops(int chance_with_bonus, int roll) { return chance_with_bonus >= roll; }
 
+// Drops through the battle's item registry, placed at `at` and turned as it is. A key the registry
+// lacks throws, after which the caller's kill report still goes out.
+void drop_gold(const eng::Object& at, int amount);                  // gold pickup, "Set_Gold"
+void drop_material(const eng::Object& at, int index);               // material pickup `index`, "Set_Material"
+void drop_scroll(const eng::Object& at, int weapon_key);            // the scroll of the weapon's star grade
+void drop_count_coin(const eng::Object& at, int index, int count);  // silver or alien coins
+
 // The battle is being played (state 0); true where there is no battle state holder, as in tests of
 // a lone enemy.
 bool battle_running();

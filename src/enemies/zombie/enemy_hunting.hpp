@@ -142,4 +142,7 @@ class Bim_Trigger_Zombie : public eng::Component {
     void on_trigger_enter(eng::Collider& other) override;
 
     void SetDamage(int d) { Damage = d; }
+
+  private:
+    bool struck_ = false;  // a strike lands once, even when two wall contacts arrive in one step
 };
