@@ -6,6 +6,7 @@
 // The scene builds the panels and hands them over; the code only shows, hides and fills them. Every
 // display field may stay empty. Buttons send the handler names below to the HUD's object.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,14 @@ class GameScript_UI_Hunting : public eng::Component {
     std::vector<eng::Ref<eng::Object>> Effect_Bg;
     std::vector<eng::Ref<eng::Object>> Effect_Wexli_Alpha_Ef, Effect_Wexli_Alpha_Ef_off;
 
+    // Moments the scene marks with a banner and a sound: play begins, a new wave, a boss wave, the
+    // clear and the game over.
+    enum class Cue { Go, Wave, Boss, Clear, Over };
+    std::function<void(Cue)> on_cue;
+    // The battle's music: track n (mode + 1) once the HUD first draws, and muted after the banner.
+    std::function<void(int)> on_battle_music;
+    std::function<void()> on_music_off;
+
     GameScript_UI_Hunting();
     void awake() override;
     void start() override;
@@ -131,4 +140,6 @@ class GameScript_UI_Hunting : public eng::Component {
     eng::Routine WaitGameClear();
     eng::Routine WaitGameOver();
     void show_state_panels();
+    bool reward2x_taken_ = false;
+    int shown_wave_ = 0;
 };
