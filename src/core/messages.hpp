@@ -76,4 +76,13 @@ inline constexpr eng::Message<std::string> SetUI_Text{"SetUI_Text"};
 inline constexpr eng::Message<eng::Vec2> SetPOS{"SetPOS"};  // a field point to stand over
 inline constexpr eng::Message<> LockThis{"LockThis"};
 
+// The game-services client to the options panel, a frame after a snapshot request.
+inline constexpr eng::Message<> saveend{"saveend"};
+inline constexpr eng::Message<> saveend_error{"saveend_error"};
+inline constexpr eng::Message<std::string> loadend{"loadend"};
+inline constexpr eng::Message<> loadend_error{"loadend_error"};
+inline constexpr eng::Message<> loadend_error_2{"loadend_error_2"};
+inline constexpr eng::Message<> load_data_new{"load_data_new"};
+inline constexpr eng::Message<> load_cancel_new{"load_cancel_new"};
+
 }  // namespace msg
