@@ -41,7 +41,9 @@ class DamageText_Script : public eng::Component {
     void SetDamageText(int n);
 };
 
-// A label on the interface placed over a field point: the skill name of a cast.
+// A label on the interface placed over a field point: the skill name of a cast. The point goes
+// through the field camera to the viewport and from there onto the interface root (canvas pixels
+// from its lower-left corner when there is none).
 class UI_TEXT_Ingame : public eng::Component {
   public:
     eng::Ref<ui::Label> Label_TEXT;
@@ -54,6 +56,7 @@ class UI_TEXT_Ingame : public eng::Component {
   private:
     eng::Routine WaitFrame();
     eng::Vec2 place(eng::Vec2 field_point) const;
+    eng::Object& moved() const;  // the label's object, which SetPOS places
 };
 
 namespace numbers {

@@ -11,6 +11,8 @@
 //   DES_BOX           stops the shot
 //
 // A projectile hits each target object once, so a pierced enemy with two hit boxes is not hit twice.
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/messages.hpp"
@@ -31,9 +33,10 @@ inline constexpr int kHitShield = 0, kHitShieldOne = 1, kHitShieldCri = 2;
 // Sends status `type` (1..7) for `seconds`; other types send nothing.
 void send_status(eng::Object& target, int type, float seconds);
 // A damage number of registry entry `kind` two units above `at`, unless "texton1" is set.
-void show_number(eng::Vec2 at, float rotation, int kind, int value);
+// Without a rotation the number stands as its template builds it.
+void show_number(eng::Vec2 at, std::optional<float> rotation, int kind, int value);
 // The number of a hit by its critical flag: 0 normal, 1 critical, any other value none.
-void show_hit_number(eng::Vec2 at, float rotation, int critical_flag, int value);
+void show_hit_number(eng::Vec2 at, std::optional<float> rotation, int critical_flag, int value);
 // An effect template at a point, unless "effect2d_on" is set (or `always`); empty templates do nothing.
 void show_effect(const eng::Template& t, eng::Vec2 at, float rotation, bool always = false);
 // The registry's hit effect `kind` (kHitShield...), or nothing when the registry lacks it.

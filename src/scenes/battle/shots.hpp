@@ -20,6 +20,8 @@ namespace scenes {
 inline constexpr int kBulletFamilies = 5;
 inline constexpr int kBulletIndices = 50;  // 0..49
 enum BulletFamily : int { kPistol = 0, kRifle, kShotgun, kLauncher, kEnergy };
+// Entries of the gunfire player's clip list past the five families.
+inline constexpr int kSoundRobotShot = 5, kSoundSpecialShot = 6;
 
 eng::Template bullet_template(int bullet_index);  // throws std::out_of_range outside 0..49
 std::vector<eng::Template> bullet_templates();    // by bullet index
@@ -30,8 +32,9 @@ std::vector<eng::Template> gunfire_templates();
 eng::Template special_bullet_template(int sp_type);     // 1..7
 std::vector<eng::Template> special_bullet_templates();  // entry 0 empty
 eng::Template skill_bomb_template();                    // the hero's thrown bomb (Bomb_Ob[0])
-eng::Template explosion_template(bool big);             // a Bomb_Trigger area with its blast
-eng::Template ping_template(bool special);              // the cast and special-shot flash at the hero
+// A Bomb_Trigger area with its blast; a status bullet's burst carries its status.
+eng::Template explosion_template(bool big, int sp_type = 0);
+eng::Template ping_template(bool special);  // the cast and special-shot flash at the hero
 
 // The item registry's number templates, by index 0..12 (6 empty), and its hit effects:
 // [0] shield, [1] one-point shield, [2] critical shield.
