@@ -16,6 +16,7 @@ import re
 import subprocess
 import sys
 import tempfile
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
@@ -253,10 +254,13 @@ def main() -> int:
         return 0
     out = Path(args.out)
     out.mkdir(parents=True, exist_ok=True)
+    jobs = []
     for folder in sorted(p for p in Path(args.families).iterdir() if p.is_dir()):
         names = family_names(folder) & set(atlas.entries)
         if names:
-            _render(sheet(atlas, args.prefix, names), out / f"{folder.name}.png")
+            jobs.append((sheet(atlas, args.prefix, names), out / f"{folder.name}.png"))
+    with ThreadPoolExecutor() as pool:  # rsvg does the work, one process a sheet
+        list(pool.map(lambda job: _render(*job), jobs))
     return 0
 
 
