@@ -80,10 +80,13 @@ class GameScript_Hunting : public eng::Component {
   private:
     eng::Routine Wait_Get_BP_Weapon(int key);
     void Collect_Pending_Pickups();
+    bool Begin_Result(const char* what);  // false when the result was written already
     void Add_Gold_To_Record(int gold);
-    void Credit_Late();  // loot credited after the result: straight into the record
-    void Set_Allies(bool first);
-    bool result_saved_ = false, reward_doubled_ = false, collecting_ = false;
+    void Credit_Tallies();  // what the tallies hold beyond what the record got from them
+    void Credit_Late();     // loot credited after the result: straight into the record
+    void Set_Friends(bool first);
+    void Set_Robots(bool first);
+    bool result_saved_ = false, reward_doubled_ = false, collecting_ = false, weapon_stored_ = false;
     // What the record already holds of the tallies, so that late loot is written once.
     int saved_gold_ = 0;
     std::array<int, 100> saved_material_{};

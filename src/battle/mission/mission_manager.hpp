@@ -35,9 +35,11 @@ class Mission_Manager : public eng::Component {
     std::vector<eng::Ref<eng::Object>> UI_TEXT_EVENT;  // caption by event stage
     eng::Template EF_MISS;                             // shown where POS_MISS stands on a dodged hit
     eng::Ref<eng::Object> POS_MISS;
-    eng::Vec2 Pos_Enemy{11.5f, -3.5f};          // wave and defense enemies
-    eng::Vec2 Pos_Enemy_BossRaid{9.0f, -3.0f};  // raid bosses and event targets
-    eng::Vec2 Pos_Plus_Boss{0, 2.1f};           // where a wave or defense boss stands above Pos_Enemy
+    // Enemy templates stand on their feet: Pos_Enemy is the nearest lane's foot point, a normal enemy
+    // comes up to 1.17 above it, and a boss walks the middle lane so that every shot meets it.
+    eng::Vec2 Pos_Enemy{11.5f, -3.6f};          // wave and defense enemies
+    eng::Vec2 Pos_Enemy_BossRaid{8.5f, -3.0f};  // raid bosses and event targets
+    eng::Vec2 Pos_Plus_Boss{0, 0.6f};           // a wave or defense boss's offset from Pos_Enemy
 
     // ---- state ----
     bool Start_Hunting = false;
