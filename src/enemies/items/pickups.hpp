@@ -8,6 +8,7 @@
 // MODE_HUNTING says which scene a template belongs to: in a battle the credit goes to the battle's
 // tallies (GameScript_Hunting), in the lobby to the lobby's wallet (items::LobbyWallet).
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/object.hpp"
@@ -29,11 +30,12 @@ inline constexpr int kSoundCoin = 0, kSoundItem = 1;
 class LobbyWallet {
   public:
     virtual ~LobbyWallet() = default;
-    virtual void GetGold(int gold) = 0;             // capped at 1,000,000,000, the excess to Added_Gold
-    virtual void GetGem(int gems) = 0;              // then saved
-    virtual void GetMaterial(int index) = 0;        // + 1; saved at once above index 14
-    virtual void GetWeapon_Scroll(int key) = 0;     // unlocked: a blueprint paper; else unlocks, popup
-    virtual void tocraft_free(int weapon_key) = 0;  // into the first empty slot 1..49, saved, popup
+    virtual void GetGold(int gold) = 0;              // capped at 1,000,000,000, the excess to Added_Gold
+    virtual void GetGem(int gems) = 0;               // then saved
+    virtual void GetMaterial(int index) = 0;         // + 1; saved at once above index 14
+    virtual void GetMaterial(int index, int count);  // a pile or a count coin: count times + 1
+    virtual void GetWeapon_Scroll(int key) = 0;      // unlocked: a blueprint paper; else unlocks, popup
+    virtual void tocraft_free(int weapon_key) = 0;   // into the first empty slot 1..49, saved, popup
 };
 void set_lobby_wallet(LobbyWallet* wallet);  // null goes back to the record
 LobbyWallet& lobby_wallet();
@@ -44,6 +46,9 @@ class Pickup : public eng::Component {
   public:
     bool MODE_HUNTING = false;
     bool AUTO_GET = false;
+    // The ground band, far and near edge: a pickup lands at the height it was dropped at, kept
+    // inside the band.
+    float Ground_Far = -1.5f, Ground_Near = -4.5f;
 
     Pickup();
     void start() override;
@@ -64,8 +69,10 @@ class Pickup : public eng::Component {
     virtual Launch launch() = 0;
     // Shows, credits and sounds; returns false when the pickup refuses and stays (a full inventory).
     virtual bool Collect() = 0;
-    // A number template of the scene's registry at the pickup, turned as `turn_as` is.
-    eng::Object* show_number(int kind, int turn_as = -1);
+    // A number template of the scene's registry over the pickup; null without one. A failure is
+    // logged and never stops the credit.
+    eng::Object* show_number(int kind);
+    void show_value(int kind, int value);  // the number, sent its value
     void play_sound(int n) const;
 
   private:
@@ -147,6 +154,9 @@ class Item_Weapon : public Pickup {
     std::vector<eng::Ref<eng::Object>> StarOb;  // by star
     std::vector<eng::Ref<eng::Object>> GunOb;   // by weapon key
     int MATERIAL_INDEX = 0;                     // the weapon key
+    // The template's own look for a key and star, when it draws the weapon by name rather than
+    // with one object per key.
+    std::function<void(eng::Object&, int key, int star)> Set_Look;
     Item_Weapon();
     void Set_Material(int weapon_key);
 
