@@ -15,13 +15,10 @@ namespace {
 
 bool pref_on(std::string_view key) { return core::prefs().get_int(key) != 0; }
 
-// A template at a point, turned as given or, without a rotation, as the template builds it.
+// A template at a point, turned as given or as the template stands (our templates turn their
+// parts, never their root), placed before it wakes.
 eng::Object& spawn(const eng::Template& t, eng::Vec2 at, std::optional<float> rotation) {
-    eng::World& w = eng::World::current();
-    if (rotation) return w.instantiate(t, at, *rotation);
-    eng::Object& o = w.instantiate(t);
-    o.set_position(at);
-    return o;
+    return eng::World::current().instantiate(t, at, rotation.value_or(0.f));
 }
 
 // Each projectile hits a target object once: a pierced enemy with two hit boxes is not hit twice.

@@ -1,0 +1,89 @@
+// Digit numbers and the skill-name label.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "battle/fx/sound_players.hpp"
+#include "battle/numbers/floating_numbers.hpp"
+#include "engine/camera.hpp"
+#include "shots_support.hpp"
+
+namespace shotstest {
+namespace {
+
+class Numbers : public Field {
+  protected:
+    template <class T>
+    T& digits(int renderers) {
+        auto& o = world->create("number");
+        auto& t = o.add<T>();
+        for (int d = 0; d < 10; ++d) t.Sprite[std::size_t(d)] = "d" + std::to_string(d);
+        for (int i = 0; i < renderers; ++i)
+            t.NumberRender.push_back(
+                &world->create("r" + std::to_string(i), &o).template add<eng::SpriteRenderer>());
+        return t;
+    }
+    template <class T>
+    static std::string shown(const T& t) {  // the shown digits, renderer 0 first
+        std::string out;
+        for (const auto& r : t.NumberRender)
+            if (r->object().active_self()) out += r->sprite.empty() ? "_" : r->sprite.substr(1);
+        return out;
+    }
+};
+
+TEST_F(Numbers, ImgTextGrowsLeftAndCapsAtSixNines) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {7, "7"},  {305, "503"}, {0, "0"}, {999999, "999999"}, {1000000, "999999_"}, {INT_MAX, "999999_"},
+        {-40, "0"}};
+    auto& t = digits<Img_Text>(7);
+    for (const auto& [n, expected] : cases) {
+        t.object().send(msg::SetTextData, n);
+        // A seventh renderer is shown for long values but gets no digit.
+        EXPECT_EQ(shown(t), expected) << n;
+    }
+}
+
+TEST_F(Numbers, TimerShowsTwoDigitsAndTurnsRedAtFive) {
+    struct Case {
+        int n;
+        std::string shown;
+        bool red;
+    };
+    for (const Case& c :
+         {Case{12, "21", false}, Case{5, "5", true}, Case{0, "0", true}, Case{123, "32", false}}) {
+        auto& t = digits<Img_Text_Timer>(2);
+        t.object().send(msg::SetTextData, c.n);
+        EXPECT_EQ(shown(t), c.shown) << c.n;
+        EXPECT_EQ(t.NumberRender[0]->color == eng::colors::red, c.red) << c.n;
+    }
+    auto& t = digits<Img_Text_Timer>(2);
+    t.SetTextData(3);
+    t.SetTextData(40);
+    EXPECT_EQ(t.NumberRender[0]->color, eng::colors::red) << "the red is never reset on one object";
+}
+
+TEST_F(Numbers, SkillNameStandsOverTheFieldPointOnTheInterface) {
+    auto& cam_ob = world->create("camera");
+    auto& cam = cam_ob.add<eng::Camera>();
+    cam.center = {0, 0};
+    auto& fx = world->create("fx").add<EffectManager_GamePlay>();
+    fx.Worldcam = &cam;
+    auto& o = world->create("skill name");
+    auto& label_ob = world->create("label", &o);
+    auto& label = label_ob.add<ui::Label>();
+    auto& t = o.add<UI_TEXT_Ingame>();
+    t.Label_TEXT = &label;
+    o.send(msg::SetUI_Text, std::string("Double Shot"));
+    o.send(msg::SetPOS, eng::Vec2{-7, -3});
+    EXPECT_EQ(label.text, "Double Shot");
+    // x: (−7 + 10.667) / 21.333 of 1280 px; y: (−3 + 6) / 12 of 720 px.
+    EXPECT_NEAR(label_ob.position().x, 220, 0.5);
+    EXPECT_NEAR(label_ob.position().y, 180, 0.5);
+    label_ob.set_position({0, 0});  // a layout pass that moves it this frame
+    frames(1);
+    EXPECT_NEAR(label_ob.position().x, 220, 0.5) << "put back at the end of the frame";
+}
+
+}  // namespace
+}  // namespace shotstest
