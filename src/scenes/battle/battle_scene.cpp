@@ -138,9 +138,9 @@ void build_field(eng::World& world, Mission_Manager& mission, eng::Object& field
     mission.OB_OBSTACLE.assign(kObstacleSets + 1, {});
     for (int set = 1; set <= kObstacleSets; ++set) {
         eng::Object& group = world.create("Obstacles " + std::to_string(set), &field);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 2; ++i) {
             eng::Object& o = world.create("obstacle", &group);
-            o.set_position({-1.5f + 6.2f * float(i) + 0.7f * float(set), kGroundNear + 0.05f});
+            o.set_position({-2.2f + 3.4f * float(i) + 0.6f * float(set), kGroundNear + 0.05f});
             o.add<eng::SpriteRenderer>(std::string(sprites[std::size_t((set * 3 + i) % 8)]), 25);
         }
         group.set_active(false);
