@@ -11,7 +11,7 @@ class Animator;
 
 class Parts_Tower : public eng::Component {
   public:
-    int Robot_Numb = 0;  // slot 0..3
+    int Robot_Numb = 0;                 // slot 0..3
     eng::Ref<eng::Animator> Ani_Robot;  // bool "active_on", trigger "attack"
     bool Active_Robot = false;
     eng::Template Ob_Gunfire;

@@ -24,7 +24,8 @@ struct Shooters {
 // Where they stand on the battle field (feet); robots 0..3 from far to near.
 inline constexpr eng::Vec2 kHeroFeet{-7.0f, -3.0f};
 inline constexpr std::array<eng::Vec2, 2> kFriendFeet{{{-8.4f, -2.4f}, {-8.6f, -3.6f}}};
-inline constexpr std::array<eng::Vec2, 4> kRobotFeet{{{-9.6f, -2.2f}, {-9.6f, -3.0f}, {-9.6f, -3.8f}, {-9.6f, -4.4f}}};
+inline constexpr std::array<eng::Vec2, 4> kRobotFeet{
+    {{-9.6f, -2.2f}, {-9.6f, -3.0f}, {-9.6f, -3.8f}, {-9.6f, -4.4f}}};
 
 // Builds the hero (with its reload bar and ammunition count above it), the friends and the robots
 // under `field`. `hunting` is the hero's Mode_Hunting: true in battle, false in the lobby.
