@@ -39,14 +39,27 @@ eng::Object& EffectManager::Popup(const eng::Template& t) {
     return world().instantiate(t, PopupParent.get());
 }
 
+namespace {
+constexpr float kMessageStep = 84;  // canvas pixels between stacked messages
+}
+
+void EffectManager::stack(eng::Object& message) {
+    std::erase_if(shown_, [](const eng::Ref<eng::Object>& r) { return !r || r->destroyed(); });
+    if (eng::Object* box = message.child("box"))
+        box->set_local_position(box->local_position() - eng::Vec2{0, kMessageStep * float(shown_.size())});
+    shown_.push_back(&message);
+}
+
 eng::Object& EffectManager::SystemMessage(const std::string& text, int colour) {
     auto& o = Popup(set(entry(SystemMessageOb, colour, "SystemMessageOb"), "system message"));
+    stack(o);
     o.send(msg::SetLabelMessage, text);
     return o;
 }
 
 eng::Object& EffectManager::SystemMessage_Gem(const std::string& text, int colour) {
     auto& o = Popup(set(entry(SystemMessageOb_Gem, colour, "SystemMessageOb_Gem"), "reward message"));
+    stack(o);
     o.send(msg::SetLabelMessage, text);
     return o;
 }

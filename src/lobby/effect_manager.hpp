@@ -62,6 +62,11 @@ class EffectManager : public eng::Component {
     void AudioPlay(int n);
     void AudioPlay_Click(int n);
     void AudioPlay_Success(int n);
+
+  private:
+    // Messages still showing: a new one stands below them, so that none hides another.
+    void stack(eng::Object& message);
+    std::vector<eng::Ref<eng::Object>> shown_;
 };
 
 // The script on a message template that receives its text.
