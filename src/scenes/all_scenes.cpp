@@ -1,5 +1,6 @@
 #include "scenes/all_scenes.hpp"
 
+#include "scenes/battle/shots.hpp"
 #include "scenes/boot.hpp"
 #include "scenes/figures/raid_figure.hpp"
 #include "scenes/figures/robot_figure.hpp"
@@ -18,6 +19,7 @@ void add_all(eng::World& world) {
     add_hero_gallery(world);
     add_zombie_gallery(world);
     add_map_scenes(world);
+    add_shots_gallery(world);
 }
 
 }  // namespace scenes

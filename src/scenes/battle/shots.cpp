@@ -9,6 +9,7 @@
 #include "battle/numbers/floating_numbers.hpp"
 #include "battle/shots/ob_manager.hpp"
 #include "battle/shots/projectiles.hpp"
+#include "enemies/items/item_manager.hpp"
 #include "engine/animation.hpp"
 #include "engine/audio.hpp"
 #include "engine/physics.hpp"
@@ -33,7 +34,7 @@ constexpr float kBulletSpeed[kBulletFamilies] = {26, 32, 24, 18, 30};
 constexpr float kBulletRadius[kBulletFamilies] = {0.14f, 0.12f, 0.12f, 0.22f, 0.2f};
 constexpr const char* kBulletSprite[kBulletFamilies] = {"bullet_pistol", "bullet_rifle", "bullet_pellet",
                                                         "bullet_rocket", "bullet_energy"};
-constexpr float kBulletScale[kBulletFamilies] = {0.5f, 0.5f, 0.45f, 0.5f, 0.55f};
+constexpr float kBulletScale[kBulletFamilies] = {0.62f, 0.62f, 0.5f, 0.55f, 0.62f};
 constexpr int kPellets = 5;
 constexpr float kPelletSpread = 5;  // degrees between neighbouring pellets
 // Chance in percent that a status bullet inflicts its status on a hit.
@@ -214,9 +215,9 @@ eng::Template casing_template(int index) {
     const bool shell = index == kShotgun || index == kLauncher;
     return {"Casing_" + std::to_string(index), [shell](eng::Object& o) {
                 auto& body = o.add<eng::Body>();
-                body.mass = 0.25f;
-                body.gravity_scale = 1.6f;
-                sprite(o, shell ? "casing_shell" : "casing_small", kCasingOrder, shell ? 0.4f : 0.35f);
+                body.mass = 0.6f;
+                body.gravity_scale = 1.4f;
+                sprite(o, shell ? "casing_shell" : "casing_small", kCasingOrder, shell ? 0.55f : 0.5f);
                 auto& c = o.add<Item_Bullet_Empty>();
                 c.Speed = 50;
                 // A casing fades in its last half second rather than vanishing.
@@ -376,10 +377,11 @@ eng::Template number_template(int kind) {
                 }
                 if (look.bang) {
                     auto& bang = w.create("bang", &body);
-                    bang.set_local_position({-digit_w * 0.5f, 0});
-                    bang.add<eng::SpriteRenderer>("num_c_bang", kNumberOrder).size = {h * 2.2f, h * 2.2f};
+                    bang.set_local_position({digit_w * 1.45f, h * 0.2f});
+                    auto& r = bang.add<eng::SpriteRenderer>("num_c_bang", kNumberOrder);
+                    r.size = {h * 1.5f, h * 1.5f};
                 }
-                pop_and_go(o, look.seconds, look.bang ? 1.8f : 1.4f, look.bang ? 1.3f : 1.1f, look.drift);
+                pop_and_go(o, look.seconds, look.bang ? 1.5f : 1.3f, look.bang ? 1.2f : 1.1f, look.drift);
             }};
 }
 
@@ -460,6 +462,94 @@ eng::Object& add_effect_players(eng::World& world, eng::Object& parent, eng::Cam
     player("SfxManager_InGame_QVN").add<SfxManager_InGame_QVN>().AudioSound_ = kGunfireClips;
     world.create("EffectManager_Game", &root).add<EffectManager_Game>();
     return root;
+}
+
+}  // namespace scenes
+
+namespace scenes {
+
+namespace {
+
+// The gallery's firing range: every bullet family fires along its own lane into standing targets
+// (a shield in front of some), with muzzle flashes, casings, hits, numbers and blasts all live.
+class ShotsRange : public eng::Component {
+  public:
+    void update() override {
+        clock_ += world().time().delta;
+        if (clock_ < 0.45) return;
+        clock_ = 0;
+        ++round_;
+        eng::World& w = world();
+        auto& reg = ObManager::instance;
+        if (!reg) return;
+        for (int family = 0; family < kBulletFamilies; ++family) {
+            const Vec2 muzzle{-7.f, 2.2f - 1.4f * float(family)};
+            const int status = (round_ + family) % 8;
+            const bool crit = (round_ + family) % 3 == 0;
+            w.instantiate(reg->OB_Gunfire[std::size_t(family)], muzzle);
+            auto& b =
+                w.instantiate(reg->OB_Bullet[std::size_t(family * 10 + status)], muzzle + Vec2{0.3f, 0});
+            b.send(msg::SET_DAMAGE, msg::DamagePayload{120 + 37 * family * (crit ? 3 : 1), 20, crit ? 1 : 0});
+            if (family == 0) b.send(msg::SET_DIDIVE_DAM, 15);
+            if (crit) b.set_local_scale({1.25f, 1.25f});
+            w.instantiate(reg->OB_Bullet_Empty[std::size_t(family)], muzzle + Vec2{-0.6f, 0.1f});
+        }
+        if (round_ % 3 == 0) {
+            const int sp = 1 + (round_ / 3) % 7;
+            w.instantiate(reg->OB_Bullet_Sp[std::size_t(sp)], {-7, -4.6f});
+        }
+        if (round_ % 5 == 0) {
+            auto& bomb = w.instantiate(skill_bomb_template(), {-7, -3.5f});
+            bomb.send(msg::SET_DAMAGE, msg::DamagePayload{4800, 0, 1});
+        }
+    }
+
+  private:
+    double clock_ = 0;
+    int round_ = 0;
+};
+
+}  // namespace
+
+void add_shots_gallery(eng::World& world) {
+    world.add_scene("Shots", [](eng::World& w) {
+        w.create("Camera").add<eng::Camera>().center = {0, 0};
+        auto& sky = w.create("sky");
+        sky.add<eng::SpriteRenderer>("map1_sky", -10).size = {21.34f, 12};
+        auto& ground = w.create("ground");
+        ground.set_position({0, -3.5f});
+        ground.add<eng::SpriteRenderer>("map1_ground", -9).size = {21.34f, 5};
+        auto& field = w.create("Field");
+        add_shot_registry(w, field);
+        add_effect_players(w, field, &w.find("Camera")->need<eng::Camera>(), nullptr);
+        auto& items = w.create("ItemManager", &field).add<ItemManager>();
+        items.Sprite_Number = number_templates();
+        items.FX_HIT = hit_effect_templates();
+        // Targets: bare hit boxes in each lane, some behind a shield of each kind.
+        const char* shields[] = {"", "ENEMY_SHIELD", "ENEMY_SHIELD_CRI", "ENEMY_SHIELD_1", ""};
+        for (int lane = 0; lane < kBulletFamilies; ++lane) {
+            const float y = 2.2f - 1.4f * float(lane);
+            auto& t = w.create("target", &field);
+            t.set_tag("ENEMY");
+            t.set_position({5.5f, y});
+            t.add<eng::BoxCollider>(Vec2{0.8f, 1.2f});
+            t.add<eng::SpriteRenderer>("obstacle_barrels", 20).size = {0.9f, 1.2f};
+            if (*shields[lane]) {
+                auto& s = w.create("shield", &field);
+                s.set_tag(shields[lane]);
+                s.set_position({3.8f, y});
+                s.add<eng::BoxCollider>(Vec2{0.4f, 1.2f});
+                const char* look = lane == 1 ? "shield_normal" : lane == 2 ? "shield_cri" : "shield_one";
+                s.add<eng::SpriteRenderer>(look, 21).size = {0.7f, 1.4f};
+            }
+        }
+        auto& low = w.create("target", &field);
+        low.set_tag("ENEMY");
+        low.set_position({4.5f, -4.4f});
+        low.add<eng::BoxCollider>(Vec2{0.8f, 1.4f});
+        low.add<eng::SpriteRenderer>("obstacle_barrels", 20).size = {0.9f, 1.2f};
+        w.create("Range", &field).add<ShotsRange>();
+    });
 }
 
 }  // namespace scenes

@@ -51,4 +51,8 @@ eng::Object& add_shot_registry(eng::World& world, eng::Object& parent);
 eng::Object& add_effect_players(eng::World& world, eng::Object& parent, eng::Camera* field_camera,
                                 eng::Object* ui_root);
 
+// The scene "Shots": a firing range where every bullet family, special bullet and the bomb hit
+// standing targets and shields, to look at the effects together.
+void add_shots_gallery(eng::World& world);
+
 }  // namespace scenes
