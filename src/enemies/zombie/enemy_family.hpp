@@ -47,11 +47,11 @@ std::string status_sprite(int status);
 inline constexpr int kNumberFire = 8, kNumberIce = 9, kNumberBloody = 10, kNumberElect = 11;
 
 // Flash tints: a hit red, bleeding green, burning black, electric yellow, ice cyan.
-inline constexpr eng::Color kHitTint{1, 0, 0, 1};
-inline constexpr eng::Color kBloodyTint{0, 1, 0, 1};
-inline constexpr eng::Color kFireTint{0, 0, 0, 1};
-inline constexpr eng::Color kElectTint{1, 0.92f, 0.016f, 1};
-inline constexpr eng::Color kIceTint{0, 1, 1, 1};
+inline constexpr eng::Color kHitTint = eng::colors::red;
+inline constexpr eng::Color kBloodyTint = eng::colors::green;
+inline constexpr eng::Color kFireTint = eng::colors::black;
+inline constexpr eng::Color kElectTint = eng::colors::yellow;
+inline constexpr eng::Color kIceTint = eng::colors::cyan;
 inline constexpr float kFlashSeconds = 0.1f;
 inline constexpr float kGraceSeconds = 0.5f;
 
@@ -92,12 +92,14 @@ void show_status_number(const eng::Object& at, int kind, int amount);
 int add_percent_bonuses(int base, const std::vector<int>& bonuses);
 // The part a set of whole-percent bonuses adds: Σ base·b/100, each truncated.
 int percent_bonus_part(int base, const std::vector<int>& bonuses);
-// The six gold bonuses of a kill (passive, ability, accessory, skin collection, manual, drone).
+// The six battle gold bonuses (passive, ability, accessory, skin collection, manual, drone).
 std::vector<int> gold_bonuses();
-// The six item-drop bonuses, in the same order.
+// The six battle item-drop bonuses, in the same order.
 std::vector<int> item_drop_bonuses();
-// The gold of a kill with its bonuses: g + Σ g·b/100, plus `buff_base` / 2 while the gold buff runs.
-int kill_gold(int g, int buff_base);
+// The gold of a kill with its six bonuses, plus `buff_base` / 2 while the gold buff runs.
+int kill_gold(int gold, int buff_base);
+// The chance that the six item-drop bonuses add to a drop chance.
+int drop_bonus(int chance);
 // Whether the gold buff (entry 0 of the buff timers) is running.
 bool gold_buff_on();
 // An item drops when its chance plus bonuses reaches the roll.
