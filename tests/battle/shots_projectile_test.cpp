@@ -120,16 +120,30 @@ TEST_F(Shots, ShieldTakesDamageButNoStatus) {
 }
 
 TEST_F(Shots, ATargetIsHitOncePerBullet) {
-    auto& o = world->create("boss");
-    o.set_tag("ENEMY");
-    auto& body = o.add<eng::BoxCollider>(eng::Vec2{1, 2});
-    auto& head = o.add<eng::BoxCollider>(eng::Vec2{1, 1}, eng::Vec2{0, 1.5f});
-    auto& t = o.add<Target>();
+    // A boss: its body box, a second box on the same object, a head box below it with the same tag
+    // and a shield below it with another tag.
+    auto& boss = world->create("boss");
+    boss.set_tag("ENEMY");
+    auto& body = boss.add<eng::BoxCollider>(eng::Vec2{1, 2});
+    auto& back = boss.add<eng::BoxCollider>(eng::Vec2{1, 1}, eng::Vec2{0.5f, 0});
+    auto& t = boss.add<Target>();
+    auto& head_ob = world->create("head", &boss);
+    head_ob.set_tag("ENEMY");
+    auto& head = head_ob.add<eng::BoxCollider>(eng::Vec2{1, 1});
+    auto& head_t = head_ob.add<Target>();
+    auto& shield_ob = world->create("shield", &boss);
+    shield_ob.set_tag("ENEMY_SHIELD");
+    auto& shield = shield_ob.add<eng::BoxCollider>(eng::Vec2{0.3f, 2});
+    auto& shield_t = shield_ob.add<Target>();
     auto& b = bullet({9, 100, 0});
-    world->random().script({0, 0});
-    b.on_trigger_enter(body);
+    world->random().script({0, 0, 0});
+    b.on_trigger_enter(shield);
     b.on_trigger_enter(head);
-    EXPECT_EQ(t.got.damage, std::vector<int>{9});
+    b.on_trigger_enter(body);
+    b.on_trigger_enter(back);
+    EXPECT_EQ(shield_t.got.damage, std::vector<int>{9}) << "the shield is a target of its own";
+    EXPECT_EQ(head_t.got.damage.size() + t.got.damage.size(), 1u) << "body and head are one target";
+    EXPECT_EQ(world->random().scripted_left(), 1u) << "one pierce roll for each target hit";
 }
 
 TEST_F(Shots, BurstingBulletHandsItsDamageToTheExplosion) {

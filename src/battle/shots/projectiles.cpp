@@ -21,11 +21,17 @@ eng::Object& spawn(const eng::Template& t, eng::Vec2 at, std::optional<float> ro
     return eng::World::current().instantiate(t, at, rotation.value_or(0.f));
 }
 
-// Each projectile hits a target object once: a pierced enemy with two hit boxes is not hit twice.
+// Each projectile hits a target once. A boss's extra hit box hangs under its body with the same
+// tag: both are one target, so a piercing shot through both hurts the boss once. A shield (another
+// tag) under an enemy is a target of its own.
+bool same_target(const eng::Object& a, const eng::Object& b) {
+    return &a == &b || (a.tag() == b.tag() && (a.is_under(b) || b.is_under(a)));
+}
+
 bool first_hit(std::vector<eng::Ref<eng::Object>>& hit, eng::Object& target) {
     std::erase_if(hit, [](const eng::Ref<eng::Object>& r) { return !r; });
     if (std::any_of(hit.begin(), hit.end(),
-                    [&](const eng::Ref<eng::Object>& r) { return r.get() == &target; }))
+                    [&](const eng::Ref<eng::Object>& r) { return same_target(*r, target); }))
         return false;
     hit.push_back(target.ref());
     return true;

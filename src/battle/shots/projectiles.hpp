@@ -10,7 +10,8 @@
 //   ENEMY_DIV         only divided damage hurts
 //   DES_BOX           stops the shot
 //
-// A projectile hits each target object once, so a pierced enemy with two hit boxes is not hit twice.
+// A projectile hits each target once: an enemy's extra hit boxes with its own tag count as the
+// enemy, so a piercing shot through a boss's body and head hurts it once.
 #include <optional>
 #include <string>
 #include <vector>
