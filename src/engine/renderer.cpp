@@ -170,6 +170,7 @@ struct Renderer::Impl {
     SDL_Texture* batch = nullptr;
     bool in_frame = false;
     long long frames = 0;
+    int draw_calls = 0;  // geometry submissions of the frame being drawn, or of the last one
     std::unordered_set<std::string> reported;
 
     explicit Impl(World& w) : world(w) {}
@@ -292,6 +293,7 @@ struct Renderer::Impl {
         }
         SDL_RenderGeometry(device->sdl, batch, verts.data(), int(verts.size()), indices.data(),
                            int(indices.size()));
+        ++draw_calls;
         verts.clear();
         indices.clear();
     }
@@ -414,6 +416,7 @@ struct Renderer::Impl {
 
     void render(Renderer& self, bool call_gui) {
         in_frame = true;
+        draw_calls = 0;
         clips.clear();
         SDL_SetRenderDrawColor(device->sdl, 0, 0, 0, 255);
         SDL_RenderSetClipRect(device->sdl, nullptr);
@@ -527,6 +530,7 @@ Letterbox Renderer::letterbox() const {
 }
 
 long long Renderer::frames() const { return impl_->frames; }
+int Renderer::draw_calls() const { return impl_->draw_calls; }
 
 void Renderer::draw() {
     Impl& m = *impl_;

@@ -63,6 +63,7 @@ class Renderer : public DrawList {
     Color background = Color::hex(0x141a2e);  // the canvas under everything; the bars are black
     Letterbox letterbox() const;              // as of the window's current size
     long long frames() const;                 // frames drawn
+    int draw_calls() const;                   // batches the last drawn frame sent to the device
     // Atlas pages on the drawing device now. A page goes up when a sprite on it is first drawn, so
     // pages that nothing on screen uses (another battle map's, say) cost no texture memory.
     int pages_loaded() const;
