@@ -42,6 +42,7 @@ class Battle : public rulestest::Rules {
         Rules::SetUp();
         g_heard = &heard;
         game->world().frame(1.0 / 60);  // the rules register themselves, the tables load
+        data = &core::record();         // a record saved by an earlier game in this folder is loaded
         // Stages and drones of our own.
         tables->refStage.clear();
         tables->refStage_B.clear();
@@ -49,6 +50,7 @@ class Battle : public rulestest::Rules {
     }
     void TearDown() override {
         g_heard = nullptr;
+        for (const auto& e : eng::log::unexpected_errors()) ADD_FAILURE() << "logged: " << e;
         Rules::TearDown();
     }
 
