@@ -132,7 +132,8 @@ void Pickup::update() {
     if (p.y <= floor_y_ && v.y <= 0) {
         p.y = floor_y_;
         moved = true;
-        if (-v.y > kRestSpeed * 2) {
+        if (!bounced_ && -v.y > kRestSpeed) {  // one small hop, as a coin does
+            bounced_ = true;
             v = {v.x * 0.5f, -v.y * kBounceKeep};
         } else {
             v = {0, 0};

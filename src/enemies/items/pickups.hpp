@@ -79,7 +79,7 @@ class Pickup : public eng::Component {
     eng::Routine Wait_Collect(double seconds);
     eng::Body* body_ = nullptr;
     float floor_y_ = 0;
-    bool collected_ = false, landed_ = false, busy_ = false;
+    bool collected_ = false, landed_ = false, bounced_ = false, busy_ = false;
 };
 
 class Item_Gold : public Pickup {
