@@ -354,7 +354,7 @@ eng::Template number_template(int kind) {
                 eng::World& w = o.world();
                 auto& body = w.create("body", &o);
                 // Numbers of one volley spread a little, so that they do not stack into one.
-                body.set_local_position({w.looks().range(-0.25f, 0.25f), w.looks().range(-0.15f, 0.15f)});
+                body.set_local_position({w.looks().range(-0.4f, 0.4f), w.looks().range(-0.25f, 0.25f)});
                 auto& text = o.add<Img_Text>();
                 const float h = look.height, digit_w = h * 0.62f;
                 for (int d = 0; d < 10; ++d)
