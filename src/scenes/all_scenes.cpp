@@ -8,6 +8,7 @@
 #include "scenes/figures/map_gallery.hpp"
 #include "scenes/figures/zombie_figure.hpp"
 #include "scenes/kit_gallery.hpp"
+#include "scenes/services/services_ui.hpp"
 
 namespace scenes {
 
@@ -20,6 +21,7 @@ void add_all(eng::World& world) {
     add_zombie_gallery(world);
     add_map_scenes(world);
     add_shots_gallery(world);
+    add_services_scenes(world);
 }
 
 }  // namespace scenes

@@ -16,6 +16,7 @@
 #include "engine/world.hpp"
 #include "lobby/display/tip_text.hpp"
 #include "scenes/kit/kit.hpp"
+#include "scenes/services/services_ui.hpp"
 #include "ui/bar.hpp"
 #include "ui/canvas.hpp"
 #include "ui/image.hpp"
@@ -166,6 +167,7 @@ void lasting_managers(eng::World& world, const std::string& first_run_scene) {
     o.add<Global_GameData>().Version = world.service<BootInfo>().version;
     o.add<BackGroundManager>();
     o.add<AutoBackup>();
+    add_lasting_services(o);
     world.keep_across_scenes(o);
     o.set_active(true);
 }

@@ -185,6 +185,26 @@ inline constexpr int kShotsToCharge = 1117;
 inline constexpr int kDuration = 1118;
 inline constexpr int kBombDamage = 1119;
 
+// Game services: the sign-in dialog, leaderboards, achievements, saved games and the unlock notice.
+inline constexpr int kSignIn = 1400;
+inline constexpr int kSignInInfo = 1401;
+inline constexpr int kSignInHint = 1402;
+inline constexpr int kSignOut = 1403;
+inline constexpr int kSignedInAs = 1404;
+inline constexpr int kAchievementUnlocked = 1405;
+inline constexpr int kNoScores = 1406;
+inline constexpr int kNoSavedGames = 1407;
+inline constexpr int kYou = 1408;
+inline constexpr int kUnlocked = 1409;
+inline constexpr int kBoardNameFirst = 1410;  // by leaderboard 0..5
+inline constexpr int kBoardNameLast = 1415;
+inline constexpr int kAchievementNameFirst = 1420;  // by achievement 0..5
+inline constexpr int kAchievementNameLast = 1425;
+inline constexpr int kAchievementInfoFirst = 1430;
+inline constexpr int kAchievementInfoLast = 1435;
+inline constexpr int kNameRule = 1440;
+inline constexpr int kSavedAt = 1441;
+
 // Battle screen.
 inline constexpr int kGetReady = 1130;
 inline constexpr int kPaused = 1131;
