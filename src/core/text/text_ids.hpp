@@ -223,6 +223,10 @@ inline constexpr int kAuto = 1143;
 inline constexpr int kBestScore = 1144;
 inline constexpr int kGo = 1145;
 inline constexpr int kStartAt1000 = 1146;
+inline constexpr int kFire = 1147;
+inline constexpr int kWave = 1148;
+inline constexpr int kBossWave = 1149;
+inline constexpr int kNoLoot = 1150;
 
 // Lobby: buffs and video rewards, the gold vault, gem buys, drop bar, links.
 inline constexpr int kBuffGold2x = 1160;
