@@ -6,7 +6,7 @@
 
 #include "core/tables/data_table_manager.hpp"
 #include "enemies/zombie/enemy_hunting.hpp"
-#include "enemies/zombie/zombie_sfx.hpp"
+#include "enemies/zombie/looks.hpp"
 #include "engine/physics.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
@@ -32,7 +32,7 @@ constexpr float kMeleeStopX = -4.3f, kBossMeleeStopX = -3.9f, kRangedStopX = 1.6
 constexpr float kRangedShotPush = 380;  // a push of 380 on a mass of 1: 7.6 units a second
 constexpr float kStrikeLife = 0.25f, kShotLife = 4.f;
 
-constexpr int kBarOrder = 60, kMarkerOrder = 62, kShieldOrder = 30;
+constexpr int kBarOrder = 60, kMarkerOrder = 62, kShieldOrder = 7;  // the shield over the rig
 
 struct Kind {
     bool ranged = false;
@@ -119,25 +119,33 @@ void add_hp_bar(eng::World& world, eng::Object& root, Enemy_Hunting& z, float to
 void add_markers(eng::World& world, eng::Object& root, Enemy_Hunting& z, float top) {
     eng::Object& row = world.create("status", &root);
     row.set_local_position({0, top});
-    constexpr float kStep = 0.42f;
+    row.add<enemies::Marker_Row>().spacing = 0.56f;
     for (int i = enemies::kStun; i <= enemies::kElect; ++i) {
         eng::Object& m = world.create(enemies::status_sprite(i), &row);
-        m.set_local_position({(float(i) - 4) * kStep, 0});
-        sprite(m, enemies::status_sprite(i), kMarkerOrder, {0.46f, 0.46f});
+        sprite(m, enemies::status_sprite(i), kMarkerOrder, {0.55f, 0.55f});
         m.set_active(false);
         z.EF_STATE[std::size_t(i)] = m;
     }
 }
 
-void add_shield(eng::World& world, eng::Object& root, Enemy_Hunting& z, const Kind& k, bool boss) {
+// A shield in front of the body. A figure that carries a shield of its own shows it; others get the
+// look of their shield kind.
+void add_shield(eng::World& world, eng::Object& root, eng::Object& figure, Enemy_Hunting& z, const Kind& k,
+                bool boss) {
     const float scale = boss ? 1.45f : 1.f;
     eng::Object& o = world.create("enemy_shield", &root);
     o.set_tag(std::string(enemies::shield_tag(k.shield)));
     o.set_layer(kEnemyLayer);
     o.set_local_position({-0.75f * scale, 1.25f * scale});
-    auto& look =
-        sprite(o, std::string(enemies::shield_sprite(k.shield)), kShieldOrder, {1.1f * scale, 1.65f * scale});
-    look.flip_x = true;  // the boss faces left; so does the shield's rim
+    eng::SpriteRenderer* look = nullptr;
+    if (eng::Object* own = figure.child("shield"); own && k.shield == ShieldKind::Normal) {
+        look = own->get<eng::SpriteRenderer>();
+        o.add<enemies::Hide_With>().target = own;
+    } else {
+        look = &sprite(o, std::string(enemies::shield_sprite(k.shield)), kShieldOrder,
+                       {1.1f * scale, 1.65f * scale});
+        look->flip_x = true;  // the rim faces the wall, as the zombie does
+    }
     // Tall enough that every lane's shot meets it before the body.
     auto& box = o.add<eng::BoxCollider>(eng::Vec2{0.5f * scale, kHitHeight + 0.4f}, eng::Vec2{0, -0.05f});
     box.is_trigger = true;
@@ -188,7 +196,7 @@ void build_zombie(eng::World& world, eng::Object& root, int key, bool boss) {
         hb.is_trigger = true;
         head.add<Boss_Body>().Parent_Ob = root;
     }
-    if (k.has_shield) add_shield(world, root, z, k, boss);
+    if (k.has_shield) add_shield(world, root, figure, z, k, boss);
 
     eng::Object& point = world.create("attack_point", &root);
     point.set_local_position(k.ranged ? eng::Vec2{-0.6f, 1.5f} : eng::Vec2{boss ? -1.0f : -0.7f, 1.1f});
@@ -197,6 +205,7 @@ void build_zombie(eng::World& world, eng::Object& root, int key, bool boss) {
     const float stop = k.ranged ? kRangedStopX : boss ? kBossMeleeStopX : kMeleeStopX;
     z.attack_range = stop - 2.4f;
     z.FX_DIE = zombie_corpse_template(key, boss);
+    root.add<enemies::Lane_Depth>();
 }
 
 }  // namespace
@@ -282,6 +291,7 @@ eng::Template zombie_corpse_template(int key, bool boss) {
                 eng::Object& figure = world.create("figure", &o);
                 build_zombie_figure(world, figure, key, boss);
                 figure.need<eng::Animator>().play("death");
+                figure.add<enemies::Lane_Depth>();
                 world.instantiate(zombie_death_template(boss), &o);
                 o.destroy(1.4);
             }};
