@@ -363,6 +363,20 @@ TEST_F(Zombie, OtherModesDropNothingButStillReportTheKill) {
     EXPECT_TRUE(z.object().destroyed());
 }
 
+TEST_F(Zombie, DropTheRegistryLacksIsLoggedAndTheKillStillCounts) {
+    mission->MODE = Mission_Manager::Mode_Hunting;
+    RefZombie odd = tables->refZombie.at(1);
+    odd.ITEM_DROP_ITEM_1 = 77;  // no such pickup
+    add(tables->refZombie, 3, odd);
+    eng::log::allow("has no entry 77");
+    auto& z = zombie(false, 0, 3);
+    step();
+    world().random().script({0, 9999});
+    z.object().send(msg::GetDamage, 100);
+    EXPECT_EQ(mission->Killed_Enemy, 1);
+    EXPECT_TRUE(z.object().destroyed());
+}
+
 TEST_F(Zombie, TickThatKillsPaysLikeAHit) {
     mission->MODE = Mission_Manager::Mode_Hunting;
     auto& z = zombie(false, 0, 2);

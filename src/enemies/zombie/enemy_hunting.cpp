@@ -222,6 +222,8 @@ void Enemy_Hunting::Death_This() {
 
 void Enemy_Hunting::DropGold() {
     int g = Gold;
+    // Defense pays a quarter of the normal table's gold for the kind, bosses included: their hit
+    // points grow with the waves much faster than the pay should.
     if (enemies::battle_mode() == 2) {
         Gold = rules().GetData_Zombie_Value(Zombie_Index, LV)[1] / 4;
         g = Gold;
