@@ -32,7 +32,8 @@ const eng::Template& set(const eng::Template& t, const char* what) {
 void EffectManager::start() { instance = this; }
 
 void EffectManager::on_destroy() {
-    if (instance.get() == this) instance.reset();
+    // A scene's own manager hands back to the lasting one, when there is one.
+    if (instance.get() == this) instance = world().find_component<EffectManager>();
 }
 
 eng::Object& EffectManager::Popup(const eng::Template& t) {

@@ -24,7 +24,8 @@ class EffectManager : public eng::Component {
     // SystemMessageOb_Gem entries.
     static constexpr int kRewardGem = 0, kRewardGold = 1;
 
-    inline static eng::Ref<EffectManager> instance;  // set when it starts
+    // Set when it starts: a scene's own manager stands in for the lasting one while it lives.
+    inline static eng::Ref<EffectManager> instance;
 
     std::vector<std::string> AudioSound_;        // 0 ordinary presses, 1 after a reward
     std::vector<std::string> SFX_Button_Click;   // 0

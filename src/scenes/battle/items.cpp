@@ -21,7 +21,7 @@ namespace {
 
 using eng::Vec2;
 
-constexpr int kPickupOrder = 42;  // in front of the walkers, behind casings and shots
+constexpr int kPickupOrder = 56;  // over the field's props and hits, under the numbers
 constexpr float kPickupRadius = 0.42f;
 constexpr int kPopupCanvasOrder = 80;  // above the HUD
 constexpr double kMessageSeconds = 2.6;
@@ -65,9 +65,9 @@ void idle_bob(eng::Object& o, float period, bool spin) {
 
 void glow(eng::Object& o, eng::Color tint, float size) {
     auto& g = o.world().create("glow", &o);
-    auto& r = g.add<eng::SpriteRenderer>("fx_sparkle", kPickupOrder - 1);
+    auto& r = g.add<eng::SpriteRenderer>("fx_ring", kPickupOrder - 1);
     r.size = {size, size};
-    r.color = {tint.r, tint.g, tint.b, 0.7f};
+    r.color = {tint.r, tint.g, tint.b, 0.55f};
 }
 
 // Five stars under a weapon, lit up to its grade.
@@ -82,7 +82,7 @@ void star_row(eng::Object& o, int star) {
 
 eng::Template gold_pickup_template(bool hunting) {
     return {hunting ? "Item_Gold_Hunting" : "Item_Gold", [hunting](eng::Object& o) {
-                auto& p = pickup_base<Item_Gold>(o, hunting, "coin", 0.55f);
+                auto& p = pickup_base<Item_Gold>(o, hunting, "coin", 0.72f);
                 p.AUTO_GET = true;
                 idle_bob(o, 0.9f, true);
             }};
@@ -90,8 +90,8 @@ eng::Template gold_pickup_template(bool hunting) {
 
 eng::Template gem_pickup_template(bool hunting) {
     return {hunting ? "Item_Gem_Hunting" : "Item_Gem", [hunting](eng::Object& o) {
-                glow(o, eng::Color::hex(0x8fd8ff), 0.9f);
-                auto& p = pickup_base<Item_Gem>(o, hunting, "gem", 0.55f);
+                glow(o, eng::Color::hex(0x8fd8ff), 1.1f);
+                auto& p = pickup_base<Item_Gem>(o, hunting, "gem", 0.72f);
                 p.AUTO_GET = true;
                 idle_bob(o, 1.2f, false);
             }};
@@ -104,10 +104,10 @@ eng::Template material_pickup_template(int index, bool hunting) {
                 (hunting ? "_Hunting" : ""),
             [index, sprite, hunting, coin](eng::Object& o) {
                 if (coin) {
-                    pickup_base<Item_Material_Coin>(o, hunting, sprite, 0.55f).MATERIAL_INDEX = index;
+                    pickup_base<Item_Material_Coin>(o, hunting, sprite, 0.72f).MATERIAL_INDEX = index;
                     idle_bob(o, 0.9f, true);
                 } else {
-                    pickup_base<Item_Material>(o, hunting, sprite, 0.6f).MATERIAL_INDEX = index;
+                    pickup_base<Item_Material>(o, hunting, sprite, 0.82f).MATERIAL_INDEX = index;
                     idle_bob(o, 1.3f, false);
                 }
             }};
@@ -122,8 +122,8 @@ std::vector<eng::Template> material_pickup_templates(bool hunting) {
 eng::Template scroll_pickup_template(int star, bool hunting) {
     return {"Item_Scroll_" + std::to_string(star) + (hunting ? "_Hunting" : ""),
             [star, hunting](eng::Object& o) {
-                glow(o, kStarTint[std::clamp(star, 0, 5)], 1.0f);
-                auto& p = pickup_base<Item_Scroll>(o, hunting, "scroll", 0.62f);
+                glow(o, kStarTint[std::clamp(star, 0, 5)], 1.2f);
+                auto& p = pickup_base<Item_Scroll>(o, hunting, "scroll", 0.82f);
                 p.AUTO_GET = true;
                 idle_bob(o, 1.1f, false);
             }};
@@ -137,23 +137,23 @@ std::vector<eng::Template> scroll_pickup_templates(bool hunting) {
 
 eng::Template weapon_pickup_template(bool hunting) {
     return {hunting ? "Item_Weapon_Hunting" : "Item_Weapon", [hunting](eng::Object& o) {
-                glow(o, kStarTint[1], 1.4f);
+                glow(o, kStarTint[1], 1.8f);
                 auto& p = pickup_base<Item_Weapon>(o, hunting, "g1", 1.3f);
                 // The weapon is drawn by name: its picture on "body", its grade in "stars".
-                o.need("body").need<eng::SpriteRenderer>().size = {1.3f, 0.65f};
+                o.need("body").need<eng::SpriteRenderer>().size = {1.7f, 0.85f};
                 auto& stars = o.world().create("stars", &o);
-                stars.set_local_position({0, -0.45f});
+                stars.set_local_position({0, -0.55f});
                 for (int i = 0; i < 5; ++i) {
                     auto& s = o.world().create("star_" + std::to_string(i), &stars);
-                    s.set_local_position({(float(i) - 2) * 0.22f, 0});
-                    s.add<eng::SpriteRenderer>("star_full", kPickupOrder + 1).size = {0.24f, 0.24f};
+                    s.set_local_position({(float(i) - 2) * 0.3f, 0});
+                    s.add<eng::SpriteRenderer>("star_full", kPickupOrder + 1).size = {0.32f, 0.32f};
                 }
                 p.Set_Look = [](eng::Object& ob, int key, int star) {
                     ob.need("body").need<eng::SpriteRenderer>().sprite = "g" + std::to_string(key);
                     if (eng::Object* g = ob.child("glow")) {
                         auto& r = g->need<eng::SpriteRenderer>();
                         const eng::Color t = kStarTint[std::clamp(star, 0, 5)];
-                        r.color = {t.r, t.g, t.b, 0.7f};
+                        r.color = {t.r, t.g, t.b, 0.55f};
                     }
                     star_row(ob, star);
                 };
@@ -164,7 +164,7 @@ eng::Template weapon_pickup_template(bool hunting) {
 eng::Template material_chest_template(int grade) {
     const int g = std::clamp(grade, 0, kChestGrades - 1);
     return {"Item_Chest_" + std::to_string(g), [g](eng::Object& o) {
-                auto& p = pickup_base<Item_Mat_Chest>(o, false, "chest", 0.8f);
+                auto& p = pickup_base<Item_Mat_Chest>(o, false, "chest", 1.05f);
                 o.need("body").need<eng::SpriteRenderer>().color = kChestTint[g];
                 p.MIN = kChestMin[g];
                 p.MAX = kChestMax[g];
@@ -326,7 +326,11 @@ eng::Template blueprint_popup_template(bool hunting) {
 eng::Object& add_effect_manager(eng::World& world, eng::Object& parent) {
     auto& o = world.create("EffectManager", &parent);
     o.add<eng::AudioSource>();
-    auto& fx = o.add<EffectManager>();
+    fill_effect_manager(o.add<EffectManager>());
+    return o;
+}
+
+void fill_effect_manager(EffectManager& fx) {
     fx.AudioSound_ = {"click", "reward"};
     fx.SFX_Button_Click = {"click"};
     fx.SFX_Success = {"levelup"};
@@ -335,7 +339,6 @@ eng::Object& add_effect_manager(eng::World& world, eng::Object& parent) {
     fx.SystemMessageOb_Gem = {reward_message_template(false), reward_message_template(true)};
     fx.SystemMessageOb_Weapon_BluePrint = blueprint_popup_template(false);
     fx.SystemMessageOb_Weapon_BluePrint_Hunting = blueprint_popup_template(true);
-    return o;
 }
 
 }  // namespace scenes

@@ -9,6 +9,8 @@
 
 #include "engine/object.hpp"
 
+class EffectManager;
+
 namespace scenes {
 
 // Pickups. `hunting` makes the battle's variant (MODE_HUNTING, self-collecting); the lobby's carry
@@ -34,8 +36,10 @@ eng::Template system_message_template(int colour);
 eng::Template reward_message_template(bool gold);
 eng::Template blueprint_popup_template(bool hunting);
 
-// The EffectManager object under `parent`, its sounds and templates set. Each popup carries its own
-// canvas above the HUD.
+// Sets an EffectManager's sounds and message and popup templates; each popup carries its own canvas
+// above the HUD. The lasting one and a scene's own both take them.
+void fill_effect_manager(EffectManager& fx);
+// The EffectManager object under `parent`, filled.
 eng::Object& add_effect_manager(eng::World& world, eng::Object& parent);
 
 }  // namespace scenes
