@@ -1,0 +1,143 @@
+// The worst fight: the real battle scene with the hero firing on both clocks with double shots, two
+// friends, four robots, 100 enemies on the lanes, 500 pickups and floating numbers in the air.
+// Each iteration is one frame: update, physics and the draw list sent to the device. The counters
+// give the median and 99th percentile of those frames and the draw calls of the last one.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "app/game.hpp"
+#include "battle/hero/player_hero_lobby.hpp"
+#include "battle/mission/mission_manager.hpp"
+#include "battle/ui/game_script_ui_hunting.hpp"
+#include "core/messages.hpp"
+#include "core/record/data_manager.hpp"
+#include "enemies/items/item_manager.hpp"
+#include "engine/log.hpp"
+#include "engine/renderer.hpp"
+#include "platform/pref_store.hpp"
+#include "scenes/battle/battle_scene.hpp"
+#include "scenes/battle/items.hpp"
+#include "scenes/battle/shots.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kEnemies = 100;
+constexpr int kPickups = 500;
+constexpr int kNumbers = 500;
+constexpr int kEnemyLevel = 400;  // tough enough that the hero's shots thin them slowly
+
+struct Fight {
+    fs::path dir;
+    std::unique_ptr<app::Game> game;
+
+    Fight() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        eng::log::set_echo(false);
+        std::string pattern = (fs::temp_directory_path() / "lastwall-bench-XXXXXX").string();
+        dir = mkdtemp(pattern.data());
+        app::GameOptions o;
+        o.data_dir = dir.string();
+        o.seed = 11;
+        o.echo_log = false;
+        game = std::make_unique<app::Game>(o);
+        game->prefs().set_int("MODE", Mission_Manager::Mode_Hunting);
+        game->prefs().set_int("STAGE", 50);
+        game->prefs().set_int("autooff", 1);
+        if (!game->world().has_scene(scenes::kBattleScene)) scenes::add_battle_scene(game->world());
+        game->start("4_Loading_tohunting");  // the lasting managers, then the way into a battle
+        game->frame(1.0 / 60);
+        auto& rec = core::record();
+        for (std::size_t i = 0; i < 2; ++i) rec.Friend_Unlock.at(i) = rec.Friend_Active.at(i) = true;
+        for (std::size_t i = 0; i < 4; ++i) rec.Robot_Unlock.at(i) = rec.Robot_Active.at(i) = true;
+        for (int i = 0; i < 60 * 20 && game->world().scene_name() != scenes::kBattleScene; ++i)
+            game->frame(1.0 / 60);
+        for (int i = 0; i < 60 * 5; ++i) game->frame(1.0 / 60);  // the start screen
+        if (game->world().scene_name() != scenes::kBattleScene)
+            throw std::runtime_error("the battle did not open: " + game->world().scene_name());
+        if (auto* m = Mission_Manager::instance.get()) m->Start_Hunting = false;  // we bring the enemies
+        if (auto* hero = Player_Hero_Lobby::instance.get()) {
+            hero->Touching = true;
+            hero->TouchAttack_Buyed = true;
+            hero->POWERUP_MODE.at(Player_Hero_Lobby::Skill_Double) = true;
+            hero->POWERUP_TIME_Stream.at(Player_Hero_Lobby::Skill_Double) = 1e9f;
+            hero->DOUBLESHOT_PERSENT = 100;
+        }
+    }
+    ~Fight() {
+        game.reset();
+        fs::remove_all(dir);
+    }
+
+    void top_up() {
+        eng::World& w = game->world();
+        auto* m = Mission_Manager::instance.get();
+        if (!m) return;
+        int enemies = int(w.find_all_with_tag("ENEMY").size());
+        for (int i = enemies; i < kEnemies; ++i) {
+            const int key = 1 + i % 30;
+            const eng::Vec2 at{1.0f + float(i % 10) * 1.0f, -3.6f + float(i % 5) * 0.35f};
+            auto& z = w.instantiate(m->OB_ENEMY.at(std::size_t(key)), at);
+            z.send(msg::SET_NUMB, key);
+            z.send(msg::SET_LV, kEnemyLevel);
+        }
+        while (int(pickups.size()) < kPickups || int(numbers.size()) < kNumbers) {
+            const float x = -4.0f + float(pickups.size() % 25) * 0.6f,
+                        y = -3.0f + float(pickups.size() % 7) * 0.3f;
+            if (int(pickups.size()) < kPickups) {
+                auto& g = w.instantiate(gold, {x, y});
+                g.send(msg::Set_Gold, 10);
+                pickups.push_back(g.ref());
+            }
+            if (int(numbers.size()) < kNumbers) {
+                auto& n = w.instantiate(number, {x, y + 1});
+                n.send(msg::SetTextData, 1234);
+                numbers.push_back(n.ref());
+            }
+        }
+    }
+    void prune() {
+        std::erase_if(pickups, [](const eng::Ref<eng::Object>& r) { return !r || r->destroyed(); });
+        std::erase_if(numbers, [](const eng::Ref<eng::Object>& r) { return !r || r->destroyed(); });
+    }
+    std::vector<eng::Ref<eng::Object>> pickups, numbers;
+    eng::Template gold = scenes::gold_pickup_template(true);
+    eng::Template number = scenes::number_template(kNumberDamage);
+};
+
+void BM_WorstFight(benchmark::State& state) {
+    Fight fight;
+    auto& renderer = fight.game->world().service<eng::Renderer>();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        fight.prune();
+        fight.top_up();
+        const auto t0 = std::chrono::steady_clock::now();
+        fight.game->frame(1.0 / 60);
+        renderer.draw();
+        const auto t1 = std::chrono::steady_clock::now();
+        ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty()) {
+        state.counters["median_ms"] = ms[ms.size() / 2];
+        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    }
+    state.counters["draw_calls"] = renderer.draw_calls();
+    state.counters["objects"] = double(fight.game->world().object_count());
+    state.counters["enemies"] = double(fight.game->world().find_all_with_tag("ENEMY").size());
+    state.counters["errors"] = double(eng::log::unexpected_errors().size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_WorstFight)->Unit(benchmark::kMillisecond)->Iterations(600);
