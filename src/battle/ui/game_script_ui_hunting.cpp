@@ -8,10 +8,13 @@
 #include "core/record/data_manager.hpp"
 #include "core/rules/data_base_script.hpp"
 #include "core/services.hpp"
+#include "core/tables/data_table_manager.hpp"
+#include "core/text/text_ids.hpp"
 #include "engine/animation.hpp"
 #include "engine/audio.hpp"
 #include "engine/input.hpp"
 #include "engine/world.hpp"
+#include "services/bgm_manager.hpp"
 #include "ui/bar.hpp"
 #include "ui/image.hpp"
 #include "ui/label.hpp"
@@ -29,6 +32,7 @@ void set_text(const eng::Ref<ui::Label>& l, std::string t) {
 int pref(const char* key) { return core::prefs().get_int(key); }
 
 GameScript_Hunting* battle() { return GameScript_Hunting::instance.get(); }
+InGameBgm* music() { return InGameBgm::instance.get(); }
 Mission_Manager* mission() { return Mission_Manager::instance.get(); }
 
 }  // namespace
@@ -146,7 +150,8 @@ void GameScript_UI_Hunting::SetUI_Bar_Wave() {
     for (int i = 0; i < 3; ++i) show(Icon_Wave_Boss[i], m->BOSS_BOOL.at(i));
     value_bar_wave = m->Max_Enemy != 0 ? float(m->Out_Enemy) / float(m->Max_Enemy) : 0.f;
     if (ui::Bar* bar = Sprite_Bar_Wave.get()) bar->set_value(value_bar_wave);
-    set_text(Label_Wave, "WAVE " + std::to_string(m->Now_Wave + 1) + "/" + std::to_string(3));
+    set_text(Label_Wave, DataTableManager::Instance().GetLanguageData(text::ui::kWave) + " " +
+                             std::to_string(m->Now_Wave + 1) + "/" + std::to_string(Mission_Manager::kWaves));
     if (m->Now_Wave != shown_wave_) {
         shown_wave_ = m->Now_Wave;
         if (on_cue) on_cue(m->BOSS_BOOL.at(shown_wave_) ? Cue::Boss : Cue::Wave);
@@ -307,7 +312,7 @@ void GameScript_UI_Hunting::SetUI_Once() {
     set_text(Label_Mode, name);
     set_text(Label_Stage, mode <= 1 ? std::to_string(stage) : "");
     set_text(Label_Result_Mode_Stage, mode <= 1 ? name + " " + std::to_string(stage) : name);
-    if (on_battle_music) on_battle_music(mode + 1);
+    if (InGameBgm* bgm = music()) bgm->SetBGM_Number(mode + 1);
 }
 
 void GameScript_UI_Hunting::Check_Input_Material() {
@@ -345,7 +350,7 @@ eng::Routine GameScript_UI_Hunting::WaitGameClear() {
     if (on_cue) on_cue(Cue::Clear);
     co_await eng::Seconds(kBannerSeconds);
     State_Game_Hunting = Clear_End;
-    if (on_music_off) on_music_off();
+    if (InGameBgm* bgm = music()) bgm->OFFBGM();
 }
 
 eng::Routine GameScript_UI_Hunting::WaitGameOver() {
@@ -353,5 +358,5 @@ eng::Routine GameScript_UI_Hunting::WaitGameOver() {
     if (on_cue) on_cue(Cue::Over);
     co_await eng::Seconds(kBannerSeconds);
     State_Game_Hunting = Over_End;
-    if (on_music_off) on_music_off();
+    if (InGameBgm* bgm = music()) bgm->OFFBGM();
 }

@@ -92,9 +92,6 @@ class GameScript_UI_Hunting : public eng::Component {
     // clear and the game over.
     enum class Cue { Go, Wave, Boss, Clear, Over };
     std::function<void(Cue)> on_cue;
-    // The battle's music: track n (mode + 1) once the HUD first draws, and muted after the banner.
-    std::function<void(int)> on_battle_music;
-    std::function<void()> on_music_off;
 
     GameScript_UI_Hunting();
     void awake() override;

@@ -10,17 +10,21 @@
 #include "core/services.hpp"
 #include "core/tables/data_table_manager.hpp"
 #include "core/text/text_ids.hpp"
+#include "enemies/items/item_manager.hpp"
 #include "enemies/zombie/enemy_family.hpp"
 #include "engine/animation.hpp"
 #include "engine/audio.hpp"
 #include "engine/camera.hpp"
 #include "engine/physics.hpp"
 #include "engine/sprite.hpp"
+#include "scenes/battle/items.hpp"
+#include "scenes/battle/raid.hpp"
 #include "scenes/battle/shooters.hpp"
 #include "scenes/battle/shots.hpp"
 #include "scenes/battle/zombies.hpp"
 #include "scenes/figures/map_gallery.hpp"
 #include "scenes/kit/kit.hpp"
+#include "scenes/services/services_ui.hpp"
 #include "ui/canvas.hpp"
 #include "ui/layout.hpp"
 #include "ui/tween.hpp"
@@ -49,6 +53,9 @@ constexpr Vec2 kSkillButton{82, 82};
 constexpr Vec2 kFireButton{196, 92};
 constexpr Vec2 kAutoButton{112, 60};
 constexpr int kResultCells = 10;
+constexpr float kRewardWidth = 760, kRewardTop = 176;
+constexpr float kLootCell = 96, kLootGap = 8;
+constexpr int kLootColumns = 6;
 constexpr float kBannerSeconds = 1.6f;
 
 std::string words(int id) { return DataTableManager::Instance().GetLanguageData(id); }
@@ -115,6 +122,63 @@ class Banner : public eng::Component {
         label->color.a = 1;
         ui::tween_alpha(object(), 0, 0.4f,
                         {.delay = kBannerSeconds, .done = [o = &object()] { o->set_active(false); }});
+    }
+};
+
+// Stacks the result's reward rows from the top and sizes the panel to them: only the rows that
+// hold something take room, and a battle that won nothing says so in one line.
+class RewardFit : public eng::Component, public ui::Layout {
+  public:
+    eng::Ref<ui::Image> back;
+    eng::Ref<eng::Object> title, heading, gold, mat0, cells, none, buttons;
+
+    // What is shown is settled before the frame's layout walk, which only places.
+    void update() override {
+        const auto* b = GameScript_Hunting::instance.get();
+        const bool empty = loot() == 0 && !(b && b->GET_GOLD != 0) && !mat0->active_self();
+        if (gold->active_self() == empty) gold->set_active(!empty);
+        if (none->active_self() != empty) none->set_active(empty);
+    }
+
+    void arrange() override {
+        const int loot = this->loot();
+        const bool empty = none->active_self();
+
+        float y = -24;  // running top edge, from the panel's top
+        auto place = [&](eng::Object& o, float h, float x = 0, float gap = 10) {
+            o.set_local_position({x, y - h / 2});
+            y -= h + gap;
+        };
+        place(*title, 40, 0, 4);
+        place(*heading, 30);
+        if (empty) place(*none, 44, 0, 20);
+        if (!empty) {
+            const bool both = mat0->active_self();
+            mat0->set_local_position({150, y - 28});
+            place(*gold, 56, both ? -150 : 0, 14);
+        }
+        if (loot > 0) {
+            const int rows = (loot + kLootColumns - 1) / kLootColumns;
+            const float h = float(rows) * kLootCell + float(rows - 1) * kLootGap;
+            cells->need<ui::Widget>().size.y = h;
+            place(*cells, h, 0, 18);
+        }
+        if (loot == 0) cells->set_local_position({0, y});
+        place(*buttons, 70, 0, 24);
+        const float height = -y;
+        // Children were placed from the top edge; the panel's origin is its centre.
+        for (eng::Object* o :
+             {title.get(), heading.get(), none.get(), gold.get(), mat0.get(), cells.get(), buttons.get()})
+            o->set_local_position(o->local_position() + Vec2{0, height / 2});
+        object().need<ui::Widget>().size.y = height;
+        back->size.y = height;
+    }
+
+  private:
+    int loot() const {
+        int n = 0;
+        for (const eng::Object* c : cells->children()) n += c->active_self() ? 1 : 0;
+        return n;
     }
 };
 
@@ -206,7 +270,7 @@ void build_top_bar(Hud& hud, eng::Object& game) {
     // Hunting's wave bar with a skull where a wave has a boss.
     eng::Object& wave = node(game, "Wave", {kWaveBar.x, 70});
     ui::anchor(wave, AnchorX::Center, AnchorY::Top, {0, -14});
-    ui::Label& wave_text = kit::text(wave, "WAVE 1/3", kit::look::kBody, kit::look::text, {260, 32});
+    ui::Label& wave_text = kit::text(wave, "", kit::look::kBody, kit::look::text, {260, 32});
     wave_text.object().set_local_position({0, 18});
     ui::Bar& wave_bar = kit::bar(wave, kWaveBar, kit::BarColor::Yellow);
     wave_bar.object().set_local_position({0, -14});
@@ -217,8 +281,7 @@ void build_top_bar(Hud& hud, eng::Object& game) {
     for (int i = 0; i < 3; ++i) {
         eng::Object& mark = node(wave, "Boss", {40, 40});
         mark.set_local_position({-kWaveBar.x / 2 + kWaveBar.x * float(i + 1) / 3, -14});
-        kit::icon(mark, "ui_cell", {40, 40}).color = kit::look::ink;
-        kit::icon(mark, "zombie_boss_crown", {30, 30});
+        kit::icon(mark, "ui_skull", {40, 40});
         mark.set_active(false);
         hud.Icon_Wave_Boss[std::size_t(i)] = mark;
     }
@@ -255,9 +318,13 @@ void build_top_bar(Hud& hud, eng::Object& game) {
     fast.object().set_local_position({-(kSquareButton.x + 12) / 2, 0});
     hud.Label_Fast = kit::caption(fast);
     hud.Sprite_Fast_Btn = fast.object().get<ui::Image>();
-    ui::Button& pause = square_button(right, "II", kit::Style::Grey, Hud::topause_msg);
+    kit::icon(fast.object(), "ui_speed", {30, 27}).object().set_local_position({0, 13});
+    hud.Label_Fast->object().set_local_position({0, -13});
+    hud.Label_Fast->font_size = kit::look::kSmall;
+    ui::Button& pause = square_button(right, "", kit::Style::Grey, Hud::topause_msg);
     pause.target = hud.object();
     pause.object().set_local_position({(kSquareButton.x + 12) / 2, 0});
+    kit::icon(pause.object(), "ui_pause", {34, 34});
 }
 
 void build_controls(Hud& hud, eng::Object& game, const Shooters& s) {
@@ -297,8 +364,8 @@ void build_controls(Hud& hud, eng::Object& game, const Shooters& s) {
     hud.BTN_AUTO_ON = on.object();
     hud.BTN_AUTO_OFF = off.object();
     hud.Label_Auto = kit::caption(on);
-    ui::Button& fire =
-        kit::button(right, "FIRE", kit::Style::Red, HeroButtons::toclick_attack, 0, kFireButton);
+    ui::Button& fire = kit::button(right, words(text::ui::kFire), kit::Style::Red,
+                                   HeroButtons::toclick_attack, 0, kFireButton);
     fire.object().add<HeroButtons>();
     fire.object().add<FireHold>();
     fire.object().set_local_position({(kAutoButton.x + 16) / 2, 0});
@@ -419,39 +486,43 @@ void build_results(Hud& hud, eng::Object& canvas) {
         }
     }
 
-    // The reward area.
-    eng::Object& reward = node(canvas, "Reward", {760, 440});
-    ui::anchor(reward, AnchorX::Center, AnchorY::Middle, {0, -40});
-    kit::panel(reward, {760, 440});
+    // The reward area; RewardFit sizes it to what was won.
+    eng::Object& reward = node(canvas, "Reward", {kRewardWidth, 440});
+    auto& fit = reward.add<RewardFit>();
+    ui::anchor(reward, AnchorX::Center, AnchorY::Top, {0, -kRewardTop});
+    fit.back = kit::panel(reward, {kRewardWidth, 440});
     ui::Label& line = kit::text(reward, "", kit::look::kTitle, kit::look::title, {700, 40});
-    line.object().set_local_position({0, 180});
     hud.Label_Result_Mode_Stage = line;
-    kit::text(reward, words(text::ui::kRewards), kit::look::kBody, kit::look::soft, {300, 30})
-        .object()
-        .set_local_position({0, 140});
+    fit.title = line.object();
+    fit.heading =
+        kit::text(reward, words(text::ui::kRewards), kit::look::kBody, kit::look::soft, {300, 30}).object();
+    fit.none =
+        kit::text(reward, words(text::ui::kNoLoot), kit::look::kTitle, kit::look::soft, {600, 44}).object();
 
     eng::Object& gold = node(reward, "Gold", {240, 56});
-    gold.set_local_position({-150, 92});
     kit::icon(gold, "coin", {48, 48}).object().set_local_position({-80, 0});
     ui::Label& gold_text = kit::text(gold, "+0", kit::look::kTitle, kit::look::gold, {170, 40});
     gold_text.align = ui::HAlign::Left;
     gold_text.object().set_local_position({30, 0});
     hud.Label_GetGold = gold_text;
     eng::Object& mat0 = node(reward, "Material0", {240, 56});
-    mat0.set_local_position({150, 92});
     kit::icon(mat0, "m_0", {52, 52}).object().set_local_position({-80, 0});
     ui::Label& mat0_text = kit::text(mat0, "+0", kit::look::kTitle, kit::look::text, {170, 40});
     mat0_text.align = ui::HAlign::Left;
     mat0_text.object().set_local_position({30, 0});
     hud.Label_GetMat_0 = mat0_text;
     hud.UI_OB_REWARD_MATERIAL_0 = mat0;
+    fit.gold = gold;
+    fit.mat0 = mat0;
 
     // The material cells and the weapon cell; each draws itself when shown.
     eng::Object& cells = node(reward, "Cells", {700, 200});
-    cells.set_local_position({0, -30});
-    cells.add<ui::Grid>().cell = {96, 96};
-    cells.need<ui::Grid>().columns = 6;
+    auto& grid = cells.add<ui::Grid>();
+    grid.cell = {kLootCell, kLootCell};
+    grid.spacing = {kLootGap, kLootGap};
+    grid.columns = kLootColumns;
     hud.UI_MATERIAL_ONOFF = cells;
+    fit.cells = cells;
     for (int i = 0; i < kResultCells; ++i) {
         eng::Object& cell = node(cells, "Loot", {92, 92});
         auto& frame = kit::icon(cell, "ui_cell", {92, 92});
@@ -483,7 +554,7 @@ void build_results(Hud& hud, eng::Object& canvas) {
 
     // Double once, then to the lobby.
     eng::Object& buttons = node(reward, "Buttons", {700, 70});
-    buttons.set_local_position({0, -180});
+    fit.buttons = buttons;
     eng::Object& offer = node(buttons, "Reward2x", {300, 64});
     offer.set_local_position({-170, 0});
     ui::Button& twice = kit::button(offer, words(text::ui::kDoubleRewards), kit::Style::Orange,
@@ -517,12 +588,20 @@ void build_battle(eng::World& world) {
     build_field(world, mission, field);
     mission.OB_ENEMY = zombie_templates(false);
     mission.OB_BOSS = zombie_templates(true);
+    mission.OB_BOSS_RAID = raid_boss_templates();
+    mission.OB_BOSS_EVNET = event_first_templates();
+    mission.OB_BOSS_EVENT_EGG = event_chain_templates(false);
+    mission.OB_BOSS_EVENT_ORBS = event_chain_templates(true);
     eng::Object& miss = world.create("MissPoint", &field);
     miss.set_position({kWallFoot.x + 0.8f, -1.2f});
     mission.POS_MISS = miss;
     mission.EF_MISS = ping_template(false);
 
     add_shot_registry(world, field);
+    auto& items = add_item_registry(world, field, true).need<ItemManager>();
+    items.Sprite_Number = number_templates();
+    items.FX_HIT = hit_effect_templates();
+    add_effect_manager(world, field);
     build_wall(world, field);
     Shooters s = add_shooters(world, field, true);
 
@@ -561,35 +640,26 @@ void build_battle(eng::World& world) {
     banner_ob.set_active(false);
 
     // Music and cues.
-    auto& music = hud_ob.add<eng::AudioSource>();
-    music.loop = true;
-    music.group = eng::SoundGroup::Music;
-    hud.on_battle_music = [m = eng::Ref<eng::AudioSource>(music)](int n) {
-        static const std::array<const char*, 5> tracks{"bgm_lobby", "bgm_hunting", "bgm_raid", "bgm_defense",
-                                                       "bgm_event"};
-        m->clip = tracks.at(std::size_t(n));
-        m->play();
-        m->mute = core::prefs().get_int("bgmoff") != 0;
-    };
-    hud.on_music_off = [m = eng::Ref<eng::AudioSource>(music)] { m->mute = true; };
+    add_battle_music(field);
     hud.on_cue = [b = eng::Ref<Banner>(banner), &world](Hud::Cue cue) {
         auto* m = Mission_Manager::instance.get();
         switch (cue) {
             case Hud::Cue::Go:
                 play_cue(world, "wave_start");
                 if (m && m->MODE == Mission_Manager::Mode_Hunting)
-                    b->show("WAVE 1", kit::look::gold);
+                    b->show(words(text::ui::kWave) + " 1", kit::look::gold);
                 else
                     b->show(words(text::ui::kGo), kit::look::gold);
                 if (m && m->MODE == Mission_Manager::Mode_BossRaid) play_cue(world, "boss_roar");
                 break;
             case Hud::Cue::Wave:
                 play_cue(world, "wave_start");
-                if (m) b->show("WAVE " + std::to_string(m->Now_Wave + 1), kit::look::gold);
+                if (m)
+                    b->show(words(text::ui::kWave) + " " + std::to_string(m->Now_Wave + 1), kit::look::gold);
                 break;
             case Hud::Cue::Boss:
                 play_cue(world, "boss_warning");
-                if (m) b->show("WAVE " + std::to_string(m->Now_Wave + 1), eng::Color::hex(0xff5a4a));
+                b->show(words(text::ui::kBossWave), eng::Color::hex(0xff5a4a));
                 break;
             case Hud::Cue::Clear:
                 play_cue(world, "victory");
