@@ -1,5 +1,6 @@
 #include "scenes/all_scenes.hpp"
 
+#include "scenes/battle/battle_scene.hpp"
 #include "scenes/battle/shots.hpp"
 #include "scenes/boot.hpp"
 #include "scenes/figures/raid_figure.hpp"
@@ -22,6 +23,7 @@ void add_all(eng::World& world) {
     add_map_scenes(world);
     add_shots_gallery(world);
     add_services_scenes(world);
+    add_battle_scene(world);
 }
 
 }  // namespace scenes
