@@ -15,6 +15,7 @@
 #include "enemies/items/item_manager.hpp"
 #include "enemies/zombie/enemy_hunting.hpp"
 #include "engine/physics.hpp"
+#include "scenes/battle/shots.hpp"
 #include "scenes/battle/zombies.hpp"
 
 namespace {
@@ -434,6 +435,23 @@ TEST_F(Zombie, EveryTemplateHasItsPartsAndMeetsEveryShotHeight) {
                     << hit->collider->object().name();
                 EXPECT_EQ(hit->collider->object().tag() != "ENEMY", bool(z.OB_SHILED));
             }
+            o.destroy();
+            step();
+        }
+}
+
+TEST_F(Zombie, HerosBulletsMeetZombiesInEveryLane) {
+    scenes::add_shot_registry(world(), world().create("field"));
+    for (float feet : {-3.6f, -2.8f, -2.0f})
+        for (float muzzle : {-2.6f, -1.4f}) {
+            SCOPED_TRACE("feet " + std::to_string(feet) + ", muzzle " + std::to_string(muzzle));
+            eng::Object& o = world().instantiate(scenes::zombie_template(1, false), {6, feet});
+            o.send(msg::SET_NUMB, 1);
+            o.send(msg::SET_LV, 0);
+            run(0.6);  // past the grace
+            world().instantiate(scenes::bullet_template(0), {-6, muzzle}).send(msg::SET_DAMAGE, {5, 0, 0});
+            run(0.8);
+            EXPECT_EQ(o.need<Enemy_Hunting>().HP, 95);
             o.destroy();
             step();
         }

@@ -29,6 +29,11 @@ inline constexpr std::string_view kTagDivided = "ENEMY_DIV";           // only d
 inline constexpr std::string_view kTagStopBox = "DES_BOX";             // stops shots
 inline constexpr std::string_view kTagWall = "WALL";
 
+// Physics layers of the enemies and of their blows and shots. Pickups hold 10, shots 9, the wall
+// 12; enemies never touch each other, and their blows pass through them.
+inline constexpr int kEnemyLayer = 13;
+inline constexpr int kEnemyAttackLayer = 14;
+
 // The four shield kinds, each with its tag and look.
 enum class ShieldKind { Normal, Critical, One, Divided };
 std::string_view shield_tag(ShieldKind k);

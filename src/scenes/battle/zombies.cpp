@@ -15,15 +15,14 @@ namespace scenes {
 
 namespace {
 
+using enemies::kEnemyAttackLayer;
+using enemies::kEnemyLayer;
 using enemies::ShieldKind;
 
-// Physics layers: enemies and their blows never touch one another.
-constexpr int kEnemyLayer = 10;
-constexpr int kEnemyAttackLayer = 11;
-
 // The figure's feet are the object's origin. Shots fly between y -2.6 and -1.4 and lanes put feet
-// between -3.6 and -2.0, so a hit box from the feet to 2.4 above meets every shot in every lane.
-constexpr float kHitHeight = 2.4f;
+// between -3.6 and -2.0, so the hit box runs from 0.7 below the feet (the far lane's feet stand
+// above the lowest muzzle) to 2.4 above them (the near lane's head is below the highest).
+constexpr float kHitHeight = 2.4f, kHitBelow = 0.7f;
 constexpr float kHitWidth = 1.0f, kBossHitWidth = 1.5f;
 constexpr float kBossHeadBox = 1.3f;  // a boss's head stands above the body box
 
@@ -147,7 +146,9 @@ void add_shield(eng::World& world, eng::Object& root, eng::Object& figure, Enemy
         look->flip_x = true;  // the rim faces the wall, as the zombie does
     }
     // Tall enough that every lane's shot meets it before the body.
-    auto& box = o.add<eng::BoxCollider>(eng::Vec2{0.5f * scale, kHitHeight + 0.4f}, eng::Vec2{0, -0.05f});
+    const float bottom = -kHitBelow, top = kHitHeight + 0.2f * scale;
+    auto& box = o.add<eng::BoxCollider>(eng::Vec2{0.5f * scale, top - bottom},
+                                        eng::Vec2{0, (top + bottom) / 2 - o.local_position().y});
     box.is_trigger = true;
     auto& shield = o.add<Enemy_Shield>();
     shield.SD_SPRITE = look;
@@ -166,7 +167,8 @@ void build_zombie(eng::World& world, eng::Object& root, int key, bool boss) {
     auto& body = root.add<eng::Body>(eng::BodyType::Kinematic);
     body.gravity_scale = 0;
     const float width = boss ? kBossHitWidth : kHitWidth;
-    auto& box = root.add<eng::BoxCollider>(eng::Vec2{width, kHitHeight}, eng::Vec2{0, kHitHeight / 2});
+    auto& box = root.add<eng::BoxCollider>(eng::Vec2{width, kHitHeight + kHitBelow},
+                                           eng::Vec2{0, (kHitHeight - kHitBelow) / 2});
     box.is_trigger = true;
 
     auto& z = root.add<Enemy_Hunting>();

@@ -2,8 +2,8 @@
 // Templates of the walking enemies: the forty zombie kinds and their boss forms, by table key.
 //
 // A template's origin is the enemy's feet, for bosses too: instantiate it on a lane (feet y from
-// -3.6 to -2.0). The hit box runs from the feet to 2.4 above (a boss's head box further up), so
-// every shot from the wall meets every lane; a boss lifted off the lanes would be shot over.
+// -3.6 to -2.0). The hit box runs from 0.7 below the feet to 2.4 above (a boss's head box further
+// up), so every shot from the wall meets every lane; a boss lifted off the lanes would be shot over.
 //
 //   auto& z = world.instantiate(scenes::zombie_template(7, false), spawn_point);
 //   z.send(msg::SET_NUMB, 7);
