@@ -400,3 +400,15 @@ void SocialManager::Show_Saved_Games(int max_count, const std::string& title, bo
 void SocialManager::Pick_Saved_Game(const std::string&) { post(std::string(msg::load_data_new.name)); }
 
 void SocialManager::Cancel_Saved_Games() { post(std::string(msg::load_cancel_new.name)); }
+
+// ---- the scene pieces ----
+
+void Services_Login::start() {
+    SocialManager& social = *SocialManager::instance;
+    if (!social.Signed_In()) social.SignIn();
+}
+
+WORLDSCORE::WORLDSCORE() {
+    on(showleaderboard, [] { SocialManager::instance->Show_Leaderboard(); });
+    on(ShowAchieve, [] { SocialManager::instance->Show_Achievement(); });
+}

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/record/cloud_link.hpp"
+#include "engine/message.hpp"
 #include "engine/object.hpp"
 #include "engine/ref.hpp"
 
@@ -136,4 +137,19 @@ class SocialManager : public eng::Component, public core::CloudLink {
     std::array<std::int64_t, kBoards> best_{};
     std::array<std::int64_t, kAchievements> unlocked_at_{};
     std::vector<Pending> pending_;
+};
+
+// Placed in a scene: when the scene starts and nobody is signed in, opens the sign-in.
+class Services_Login : public eng::Component {
+  public:
+    void start() override;
+};
+
+// The two buttons of the older score screen: all the leaderboards, and the achievements. Each asks
+// for the sign-in instead while nobody is signed in.
+class WORLDSCORE : public eng::Component {
+  public:
+    static constexpr eng::Message<> showleaderboard{"showleaderboard"};
+    static constexpr eng::Message<> ShowAchieve{"ShowAchieve"};
+    WORLDSCORE();
 };

@@ -72,6 +72,44 @@ TEST_F(Music, TheSwitchMutesWithoutStoppingAndRestartsWhenOn) {
     EXPECT_TRUE(m.thisaudio->mute);
 }
 
+// The lobby player lives across scenes, as on the lasting managers; each scene carries its marker,
+// and the first comes up in the same frame as the player (a start straight into a battle). Where a
+// step should start the tune again it is stopped beforehand, so only a fresh start sounds.
+TEST_F(Music, ALastingPlayerFollowsTheScenesAndTheSwitch) {
+    struct Step {
+        BGM_SET::State marker;
+        int bgmoff;
+        bool restarts, muted;
+    };
+    const Step steps[] = {
+        {BGM_SET::TOGAME, 0, true, true},    // muted under the battle's own tune
+        {BGM_SET::TOLOBBY, 0, true, false},  // back in the lobby: started again, heard
+        {BGM_SET::TOGAME, 1, true, true},    // a battle restarts it muted, switch or not
+        {BGM_SET::TOLOBBY, 1, false, true},  // switched off: muted, left running
+        {BGM_SET::TOLOBBY, 0, true, false},  // switched back on: restarted
+    };
+    eng::World& w = game.world();
+    auto& o = w.create("Managers");
+    auto& src = o.add<eng::AudioSource>();
+    src.clip = "bgm_lobby";
+    src.loop = true;
+    src.group = eng::SoundGroup::Music;
+    o.add<BGM_MANAGER>().thisaudio = &src;
+    w.keep_across_scenes(o);
+    for (const Step& s : steps) {
+        game.prefs().set_int("bgmoff", s.bgmoff);
+        const std::string name = "S" + std::to_string(++n);
+        game.add_scene(
+            name, [&s](eng::World& world) { world.create("Marker").add<BGM_SET>().STATE_BGM_ = s.marker; });
+        if (s.restarts) src.stop();
+        game.open_scene(name);
+        game.frames(1);
+        EXPECT_TRUE(src.is_playing()) << n;
+        EXPECT_EQ(src.mute, s.muted) << n;
+        EXPECT_EQ(game.prefs().get_int("bgm"), s.marker == BGM_SET::TOGAME ? 1 : 0) << n;
+    }
+}
+
 TEST_F(Music, TheBattlePlaysTheTuneOfItsMode) {
     game.prefs().set_int("bgmoff", 1);
     InGameBgm* bgm = nullptr;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "core/record/cloud_link.hpp"
 #include "core/record/record_world.hpp"
 #include "engine/clean_log.hpp"
+#include "platform/link.hpp"
+#include "services/etc_manager.hpp"
 #include "services/social_manager.hpp"
 
 namespace {
@@ -58,10 +61,11 @@ class Social : public engtest::CleanLog {
         fs::remove_all(cloud);
         CleanLog::TearDown();
     }
-    // A run of the game with the client on one object; `as` is the setting "signed_in_as".
     // A run of the game with the client on one object; `as` is the setting "signed_in_as". With
     // `same_folder` the run before it is closed and the game opened again on its data folder.
-    SocialManager& boot(const std::string& as = "", bool same_folder = false) {
+    // `extra` adds scene pieces beside the client.
+    SocialManager& boot(const std::string& as = "", bool same_folder = false,
+                        std::function<void(eng::Object&)> extra = {}) {
         if (same_folder && game) {
             game->reopen();
         } else {
@@ -72,20 +76,19 @@ class Social : public engtest::CleanLog {
         game->settings().set_json("signed_in_as", "\"" + as + "\"");
         const std::string scene = "S" + std::to_string(++runs);
         eng::Object* made = nullptr;
-        game->add_scene(scene, [&made](eng::World& w) {
+        game->add_scene(scene, [&made, &extra](eng::World& w) {
             auto& o = w.create("Services");
-            o.add<SocialManager>();
-            o.add<FakeScreens>();
+            auto& s = o.add<SocialManager>();
+            s.Screens = &o.add<FakeScreens>();
             o.add<Listener>();
+            s.Listener = o;
+            if (extra) extra(o);
             made = &o;
         });
         game->open_scene(scene);
         game->frames(1);
         o = made;
-        auto& s = o->need<SocialManager>();
-        s.Screens = &o->need<FakeScreens>();
-        s.Listener = o;
-        return s;
+        return o->need<SocialManager>();
     }
     FakeScreens& screens() { return o->need<FakeScreens>(); }
     Listener& listener() { return o->need<Listener>(); }
@@ -113,6 +116,41 @@ TEST_F(Social, WithoutSignInNothingIsKeptAndTheButtonsAskForSignIn) {
     EXPECT_FALSE(s.Unlocked(1));
     s.Show_Leaderboard_Select(3);
     EXPECT_EQ(screens().calls.back(), "board 3");
+}
+
+// The login piece asks for the sign-in only when nobody is signed in; the older screen's two buttons
+// open the same screens as the lobby's, or the sign-in.
+TEST_F(Social, TheLoginPieceAndTheOlderScreensButtons) {
+    auto pieces = [](eng::Object& o) {
+        o.add<Services_Login>();
+        o.add<WORLDSCORE>();
+    };
+    boot("", false, pieces);
+    EXPECT_EQ(screens().calls, (std::vector<std::string>{"sign-in"}));
+    o->send(WORLDSCORE::showleaderboard);
+    o->send(WORLDSCORE::ShowAchieve);
+    EXPECT_EQ(screens().calls.size(), 3u);
+    EXPECT_EQ(screens().calls.back(), "sign-in");
+
+    boot("Anna", false, pieces);
+    EXPECT_TRUE(screens().calls.empty());
+    o->send(WORLDSCORE::showleaderboard);
+    o->send(WORLDSCORE::ShowAchieve);
+    EXPECT_EQ(screens().calls, (std::vector<std::string>{"board -1", "achievements"}));
+}
+
+TEST_F(Social, LinksOpenOnlyWithAnAddress) {
+    std::vector<std::vector<std::string>> launched;
+    plat::set_link_launcher([&launched](const std::vector<std::string>& argv) {
+        launched.push_back(argv);
+        return true;
+    });
+    EXPECT_FALSE(Etc_Manager::Open(""));  // a link left empty: no launch, no warning
+    EXPECT_TRUE(Etc_Manager::Open("https://example.com/forum"));
+    EXPECT_FALSE(Etc_Manager::Open("javascript:alert(1)"));
+    plat::set_link_launcher({});
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_EQ(launched[0].back(), "https://example.com/forum");
 }
 
 TEST_F(Social, ScoresKeepTheBestAndAchievementsUnlockOnceAcrossRuns) {

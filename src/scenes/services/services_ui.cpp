@@ -13,6 +13,7 @@
 #include "lobby/effect_manager.hpp"
 #include "scenes/kit/kit.hpp"
 #include "services/bgm_manager.hpp"
+#include "services/etc_manager.hpp"
 #include "services/social_manager.hpp"
 #include "ui/canvas.hpp"
 #include "ui/tween.hpp"
@@ -368,6 +369,17 @@ void add_lasting_services(eng::Object& managers) {
     effects.AudioSound_ = {"click", "reward"};
     effects.SFX_Button_Click = {"click"};
     effects.SFX_Success = {"reward"};
+    auto& links = managers.add<Etc_Manager>();
+    const auto link = core::settings().get_string_map("links");
+    auto address = [&link](const char* key) {
+        const auto it = link.find(key);
+        return it == link.end() ? std::string() : it->second;
+    };
+    links.URL_STORE_ANDROID = address("store_android");
+    links.URL_STORE_IOS = address("store_ios");
+    links.URL_SOCIAL = address("social");
+    links.URL_MOREGAMES = address("more_games");
+    links.URL_COMMU = address("forum");
 
     auto& canvas = world.create("Services UI");
     canvas.add<ui::Canvas>().order = kCanvasOrder;
