@@ -1,5 +1,6 @@
 #include "scenes/battle/battle_scene.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/hero/player_hero_lobby.hpp"
@@ -161,6 +162,7 @@ class RewardFit : public eng::Component, public ui::Layout {
             const int rows = (loot + kLootColumns - 1) / kLootColumns;
             const float h = float(rows) * kLootCell + float(rows - 1) * kLootGap;
             cells->need<ui::Widget>().size.y = h;
+            cells->need<ui::Grid>().columns = std::min(loot, kLootColumns);  // a short row is centred
             place(*cells, h, 0, 18);
         }
         if (loot == 0) cells->set_local_position({0, y});
@@ -630,6 +632,10 @@ void build_battle(eng::World& world) {
     build_results(hud, canvas);
     build_start(hud, canvas);
     build_pause(hud, canvas);
+    // Only the start card stands before the HUD's first redraw; the rest waits for its state.
+    for (auto* panel : {&hud.UI_GAME, &hud.UI_PAUSE, &hud.UI_CLEAR, &hud.UI_CLEAR_END, &hud.UI_OVER,
+                        &hud.UI_OVER_END, &hud.UI_REWARD})
+        (*panel)->set_active(false);
 
     eng::Object& banner_ob = node(canvas, "Banner", {1000, 100});
     ui::anchor(banner_ob, AnchorX::Center, AnchorY::Middle, {0, 120});
