@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <vector>
 
 #include "core/services.hpp"
 #include "engine/audio.hpp"
@@ -34,12 +33,23 @@ void Sound_On_Start::start() {
 }
 
 void Marker_Row::update() {
-    std::vector<eng::Object*> shown;
-    for (eng::Object* c : object().children())
-        if (c->active_self()) shown.push_back(c);
-    const float left = -spacing * float(shown.size() - 1) / 2;
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        shown[i]->set_local_position({left + spacing * float(i), 0});
+    // Most frames show the same markers as the last one; only a change lays the row out again.
+    unsigned shown = 0, count = 0;
+    const auto& kids = object().children();
+    for (std::size_t i = 0; i < kids.size() && i < 32; ++i)
+        if (kids[i]->active_self()) {
+            shown |= 1u << i;
+            ++count;
+        }
+    if (shown == shown_ && spacing == laid_spacing_) return;
+    shown_ = shown;
+    laid_spacing_ = spacing;
+    float x = -spacing * float(count - (count > 0 ? 1 : 0)) / 2;
+    for (std::size_t i = 0; i < kids.size() && i < 32; ++i)
+        if (shown & (1u << i)) {
+            kids[i]->set_local_position({x, 0});
+            x += spacing;
+        }
 }
 
 int Lane_Depth::offset_for(float feet_y) {

@@ -27,6 +27,10 @@ class Marker_Row : public eng::Component {
     float spacing = 0.5f;
 
     void update() override;
+
+  private:
+    unsigned shown_ = ~0u;  // which children were shown when the row was last laid out
+    float laid_spacing_ = 0;
 };
 
 // Raises the sorting order of every sprite below its object by the lane the object stands on when
