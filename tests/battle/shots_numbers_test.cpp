@@ -5,6 +5,7 @@
 
 #include "battle/fx/sound_players.hpp"
 #include "battle/numbers/floating_numbers.hpp"
+#include "engine/animation.hpp"
 #include "engine/camera.hpp"
 #include "shots_support.hpp"
 
@@ -42,6 +43,13 @@ TEST_F(Numbers, ImgTextGrowsLeftAndCapsAtSixNines) {
         // A seventh renderer is shown for long values but gets no digit.
         EXPECT_EQ(shown(t), expected) << n;
     }
+    // Past six digits every renderer shows, however many the template has.
+    auto& wide = digits<Img_Text>(9);
+    for (const auto& [n, expected] :
+         std::vector<std::pair<int, std::string>>{{1000000, "999999___"}, {305, "503"}}) {
+        wide.object().send(msg::SetTextData, n);
+        EXPECT_EQ(shown(wide), expected) << n;
+    }
 }
 
 TEST_F(Numbers, TimerShowsTwoDigitsAndTurnsRedAtFive) {
@@ -61,6 +69,15 @@ TEST_F(Numbers, TimerShowsTwoDigitsAndTurnsRedAtFive) {
     t.SetTextData(3);
     t.SetTextData(40);
     EXPECT_EQ(t.NumberRender[0]->color, eng::colors::red) << "the red is never reset on one object";
+
+    // Each value plays the object's animation again; without a clip named, its default one.
+    auto& anim = t.object().add<eng::Animation>();
+    anim.add(eng::Clip("tick", 0.5f, false));
+    anim.default_clip = "tick";
+    frames(40);
+    ASSERT_FALSE(anim.is_playing());
+    t.SetTextData(9);
+    EXPECT_TRUE(anim.is_playing("tick"));
 }
 
 TEST_F(Numbers, SkillNameStandsOverTheFieldPointOnTheInterface) {

@@ -44,10 +44,9 @@ TEST_F(Sound, EffectSwitchIsReadAtEveryCall) {
 
 TEST_F(Sound, RapidFireOfOneClipIsCappedButOtherClipsStillSound) {
     auto& p = player<EffectManager_Gunfire>({"shot_rifle", "reload"});
-    // Two rifle shots in one frame are one sound.
     p.AudioPlay(0);
     p.AudioPlay(0);
-    EXPECT_EQ(voices("shot_rifle"), 1);
+    EXPECT_EQ(voices("shot_rifle"), 2) << "two shots in one frame both sound";
     p.AudioPlay(1);
     EXPECT_EQ(voices("reload"), 1);
     // Shot after shot: beyond the cap the new voices are quieter, never louder.
@@ -64,6 +63,17 @@ TEST_F(Sound, RapidFireOfOneClipIsCappedButOtherClipsStillSound) {
     EXPECT_LE(full, fx::kMaxVoices);
     EXPECT_GE(voices("shot_rifle"), 2);
     EXPECT_EQ(voices("reload"), 1) << "rapid fire does not starve another clip";
+}
+
+TEST_F(Sound, TwoPickupsInOneFrameAreLayeredNotLouder) {
+    auto& p = player<EffectManager_GamePlay>({"coin", "pickup_item"});
+    p.AudioPlay(0);
+    p.AudioPlay(0);
+    std::vector<float> volumes;
+    for (const auto& v : world->service<eng::Audio>().playing())
+        if (v.clip == "coin") volumes.push_back(v.volume);
+    ASSERT_EQ(volumes.size(), 2u);
+    EXPECT_LT(std::min(volumes[0], volumes[1]), 0.9f) << "the second is a quieter layer";
 }
 
 TEST_F(Sound, TriggersAskTheirPlayerOnlyOnceItRegistered) {

@@ -30,10 +30,12 @@ bool ClipPlayer::play_from(const std::vector<std::string>& list, int n) {
     eng::Audio& audio = world().service<eng::Audio>();
     const double now = world().time().unscaled_time;
     Recent& r = recent_[name];
-    // A rifle's shots in one frame are one sound: a second start so soon adds only loudness.
-    if (r.started >= 0 && now - r.started < kRepeatGap) return false;
+    // Every call sounds, layered on the others; a start right on top of another of the same clip,
+    // or beyond the voice cap, is a quieter layer, so that two pickups in one frame are both heard
+    // without doubling the loudness.
     std::erase_if(r.ends, [now](double end) { return end <= now; });
-    const float volume = int(r.ends.size()) >= kMaxVoices ? kLayerVolume : 1.f;
+    const bool stacked = r.started >= 0 && now - r.started < kRepeatGap;
+    const float volume = stacked || int(r.ends.size()) >= kMaxVoices ? kLayerVolume : 1.f;
     r.started = now;
     r.ends.push_back(now + std::max(0.05, audio.clip_seconds(name)));
     if (auto* source = object().get<eng::AudioSource>())

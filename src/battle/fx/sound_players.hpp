@@ -2,8 +2,8 @@
 // The battlefield's sound and effect players. Each is one scene object with an audio source of its
 // own and a list of clip names; AudioPlay(n) plays clip n once on top of what sounds, unless the
 // preference "effectoff" is set (read at every call). Rapid fire is kept in check per clip name: a
-// clip started again within kRepeatGap seconds is skipped, and more than kMaxVoices voices of one
-// clip on a player drop to a quieter layer, so a rifle neither drowns the other sounds nor grows loud.
+// clip started again within kRepeatGap seconds, or beyond kMaxVoices voices of one clip on a player,
+// plays as a quieter layer, so a rifle neither drowns the other sounds nor grows loud.
 //
 //   EffectManager_GamePlay::instance->AudioPlay(0);   // a gold pickup
 //
@@ -18,7 +18,7 @@
 
 namespace fx {
 
-inline constexpr double kRepeatGap = 0.035;  // seconds between two starts of one clip
+inline constexpr double kRepeatGap = 0.035;  // seconds within which a start of one clip is quieter
 inline constexpr int kMaxVoices = 3;         // louder starts of one clip on one player at once
 
 // Whether the player switched sound effects off ("effectoff" not 0).

@@ -18,7 +18,7 @@ Digits img_digits(int n) {
     if (n < 0) n = 0;
     const int length = int(std::to_string(n).size());
     if (length > 6) {
-        d.shown = length;
+        d.shown = kAll;
         d.digit.fill(9);
         return d;
     }
@@ -55,8 +55,10 @@ void Img_Text_Timer::SetTextData(int n) {
     }
     if (NumberRender.size() > 1 && NumberRender[1])
         NumberRender[1]->sprite = Sprite[std::size_t((n / 10) % 10)];
-    if (!AniThis.empty())
-        if (auto* anim = object().get<eng::Animation>()) anim->play(AniThis);
+    if (auto* anim = object().get<eng::Animation>()) {
+        const std::string& clip = AniThis.empty() ? anim->default_clip : AniThis;
+        if (!clip.empty()) anim->play(clip);
+    }
 }
 
 void DamageText_Script::SetDamageText(int n) { Label_DamageTextLabel->text = std::to_string(n); }

@@ -27,7 +27,7 @@ class Img_Text_Timer : public eng::Component {
   public:
     std::vector<eng::Ref<eng::SpriteRenderer>> NumberRender;  // at least 2
     std::array<std::string, 10> Sprite;
-    std::string AniThis;  // clip of the object's Animation played once per value; empty: none
+    std::string AniThis;  // clip of the object's Animation played once per value; empty: its default
 
     void awake() override;
     void SetTextData(int n);
@@ -61,7 +61,8 @@ class UI_TEXT_Ingame : public eng::Component {
 
 namespace numbers {
 // The decimal digits drawn for n by Img_Text: how many renderers show, and the digit of each of the
-// first six (weight 10^i first).
+// first six (weight 10^i first). A value of seven digits or more shows every renderer there is.
+inline constexpr int kAll = 1 << 30;
 struct Digits {
     int shown = 1;
     std::array<int, 6> digit{};
