@@ -108,6 +108,17 @@ TEST_F(Allies, RobotWarmsUpAgainOnEveryActivation) {
     EXPECT_EQ(count("rb"), 1u);
 }
 
+TEST_F(Allies, RobotClockRunsOnTheFrameItsWarmUpEnds) {
+    auto& t = make_robot(0, {probe("rb")});
+    t.time_active = 0.04f;  // reached on the third frame
+    t.at_speed = 0.001f;    // shorter than a frame
+    t.Active_This(true);
+    frames(2);
+    EXPECT_EQ(count("rb"), 0u);
+    frames(1);
+    EXPECT_EQ(count("rb"), 1u);
+}
+
 TEST_F(Allies, ShooterFiguresAnswerSkinAndGunBySpriteName) {
     eng::Object& field = world().create("field");
     scenes::Shooters s = scenes::add_shooters(world(), field, true);

@@ -60,8 +60,9 @@ void Parts_Tower::update() {
     if (!active_shoot) {
         time_active_stream += dt;
         if (time_active_stream >= time_active) active_shoot = true;
-        return;
     }
+    // The fire clock already runs on the frame the warm-up ends.
+    if (!active_shoot) return;
     at_speed_Stream += dt * Default_AS;
     if (at_speed_Stream >= at_speed) {
         if (eng::Animator* a = Ani_Robot.get()) a->set_trigger("attack");

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "battle/fx/sound_players.hpp"
@@ -155,7 +156,7 @@ void Player_Hero_Lobby::Ult_Setting() {
     const DataBaseScript& db = *DataBaseScript::instance;
     for (int n = 0; n < kSkills; ++n) {
         const auto s = db.GetData_Skill_Data_With_Upgrade(n);
-        ULT_MAX[n] = float(int(s[0]));
+        ULT_MAX[n] = std::trunc(s[0]);
         POWERUP_TIME[n] = s[1];
     }
 }
@@ -253,16 +254,16 @@ void Player_Hero_Lobby::Death_Player() {
 }
 
 void Player_Hero_Lobby::fire_clocks(float dt) {
-    const bool automatic = core::prefs().get_int("autooff") == 1;
+    auto automatic = [] { return core::prefs().get_int("autooff") == 1; };
     ATTACK_SPEED_Stream += dt * ATTACK_SPEED_ADDED;
     if (ATTACK_SPEED_Stream >= ATTACK_SPEED) {
-        if (automatic) try_shot(ShotKind::Automatic);
+        if (automatic()) try_shot(ShotKind::Automatic);
         ATTACK_SPEED_Stream = 0;
     }
     if (TouchAttack_Buyed) {
         ATTACK_SPEED_Stream_Touching += dt;
         if (ATTACK_SPEED_Stream_Touching >= kTouchPeriodBought) {
-            if (core::prefs().get_int("autooff") == 1 || Touching) try_shot(ShotKind::Touch);
+            if (Touching || automatic()) try_shot(ShotKind::Touch);
             ATTACK_SPEED_Stream_Touching = 0;
         }
     } else {
@@ -319,28 +320,22 @@ void Player_Hero_Lobby::toslash() {
     const eng::Vec2 muzzle = point_of(Pos_Slash, object());
     const eng::Vec2 port = point_of(Pos_Bullet_Empty, object());
 
-    // One bullet with its flash and casing; returns the bullet, or nullptr without a template.
-    auto fire = [&](eng::Vec2 o) -> eng::Object* {
+    // One bullet with its flash and casing; only the first bullet of a shot carries the divided damage.
+    auto fire = [&](eng::Vec2 o, bool first) {
         const eng::Template& flash = critical ? EF_Slash_Head : EF_Slash;
         if (flash) world().instantiate(flash, muzzle + o, turn);
-        eng::Object* bullet = nullptr;
-        if (Bim_Ob) {
-            bullet = &world().instantiate(Bim_Ob, muzzle + o + Bullet_Pos_x, turn);
-        }
+        eng::Object* bullet =
+            Bim_Ob ? &world().instantiate(Bim_Ob, muzzle + o + Bullet_Pos_x, turn) : nullptr;
         if (casings && Bim_Empty_Ob) world().instantiate(Bim_Empty_Ob, port + o, turn);
-        if (bullet) {
-            bullet->send(msg::SET_DAMAGE, payload);
-            if (critical) bullet->set_local_scale({kCriticalScale, kCriticalScale});
-        }
-        return bullet;
+        if (!bullet) return;
+        bullet->send(msg::SET_DAMAGE, payload);
+        if (first && DIVIVE_DAM != 0) bullet->send(msg::SET_DIDIVE_DAM, DIVIVE_DAM);
+        if (critical) bullet->set_local_scale({kCriticalScale, kCriticalScale});
     };
 
-    const eng::Vec2 o1{rnd.range(-0.2f, 0.2f), rnd.range(-0.4f, 0.4f)};
-    if (eng::Object* first = fire(o1); first && DIVIVE_DAM != 0) first->send(msg::SET_DIDIVE_DAM, DIVIVE_DAM);
-    if (Rand_numb_Double <= DOUBLESHOT_PERSENT || POWERUP_MODE[Skill_Double]) {
-        const eng::Vec2 o2{rnd.range(-0.2f, 0.2f), rnd.range(-0.2f, 0.2f)};
-        fire(o2);
-    }
+    fire({rnd.range(-0.2f, 0.2f), rnd.range(-0.4f, 0.4f)}, true);
+    if (Rand_numb_Double <= DOUBLESHOT_PERSENT || POWERUP_MODE[Skill_Double])
+        fire({rnd.range(-0.2f, 0.2f), rnd.range(-0.2f, 0.2f)}, false);
     Shot_Sp();
 }
 
