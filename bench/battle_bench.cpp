@@ -8,8 +8,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "app/game.hpp"
@@ -117,21 +119,43 @@ struct Fight {
 void BM_WorstFight(benchmark::State& state) {
     Fight fight;
     auto& renderer = fight.game->world().service<eng::Renderer>();
-    std::vector<double> ms;
+    std::vector<double> total, update, draw;
+    using clock = std::chrono::steady_clock;
+    auto ms = [](clock::time_point a, clock::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
     for (auto _ : state) {
         fight.prune();
         fight.top_up();
-        const auto t0 = std::chrono::steady_clock::now();
+        const auto t0 = clock::now();
         fight.game->frame(1.0 / 60);
+        const auto t1 = clock::now();
         renderer.draw();
-        const auto t1 = std::chrono::steady_clock::now();
-        ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        const auto t2 = clock::now();
+        update.push_back(ms(t0, t1));
+        draw.push_back(ms(t1, t2));
+        total.push_back(ms(t0, t2));
     }
-    std::sort(ms.begin(), ms.end());
-    if (!ms.empty()) {
-        state.counters["median_ms"] = ms[ms.size() / 2];
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    auto stats = [&](std::vector<double>& v, const std::string& name) {
+        if (v.empty()) return;
+        std::sort(v.begin(), v.end());
+        state.counters[name + "_median_ms"] = v[v.size() / 2];
+        state.counters[name + "_p99_ms"] = v[std::min(v.size() - 1, v.size() * 99 / 100)];
+    };
+    if (const char* shot = std::getenv("LW_BENCH_SHOT")) renderer.save_png(shot);
+    if (std::getenv("LW_BENCH_DUMP")) {
+        std::map<std::string, int> names;
+        for (eng::Object* r : fight.game->world().roots())
+            r->each([&](eng::Object& o) { ++names[o.name()]; });
+        std::vector<std::pair<int, std::string>> top;
+        for (auto& [n, c] : names) top.push_back({c, n});
+        std::sort(top.rbegin(), top.rend());
+        for (std::size_t i = 0; i < top.size() && i < 25; ++i)
+            fprintf(stderr, "%6d %s\n", top[i].first, top[i].second.c_str());
     }
+    stats(total, "frame");
+    stats(update, "update");  // updates, routines, animation and physics
+    stats(draw, "draw");      // the draw list and its submission to the device
     state.counters["draw_calls"] = renderer.draw_calls();
     state.counters["objects"] = double(fight.game->world().object_count());
     state.counters["enemies"] = double(fight.game->world().find_all_with_tag("ENEMY").size());
