@@ -4,6 +4,7 @@
 
 #include "core/timers/data_stream_manager.hpp"
 #include "enemies/egg/event_target.hpp"
+#include "engine/physics.hpp"
 #include "raid_support.hpp"
 #include "scenes/battle/raid.hpp"
 
@@ -145,6 +146,33 @@ TEST_F(Egg, ElectricAndIceFollowADirectHitAndDieWithIt) {
     hit(e, 5);  // 5, then 1 electric kills: the ice damage is ignored
     EXPECT_EQ(count("number11 1"), 1);
     EXPECT_EQ(count_prefix("number9"), 0);
+}
+
+TEST_F(Egg, ATemplateTargetCannotBeHitForItsFirstSecondAndAHalf) {
+    eng::Object& o = world().instantiate(scenes::event_target_template(false, 1), {8.5f, -3});
+    auto& t = o.need<Egg_Enemy>();
+    run(1.4);
+    EXPECT_FALSE(t.ThisCollider->enabled());
+    run(0.2);
+    EXPECT_TRUE(t.ThisCollider->enabled());
+    EXPECT_EQ(t.MAX_HP, 5000);
+
+    // A shot flying along the lane band meets it.
+    struct Shot : eng::Component {
+        void on_trigger_enter(eng::Collider& other) override {
+            if (other.object().tag() == "ENEMY") other.object().send(msg::GetDamage, 10);
+        }
+    };
+    eng::Object& shot = world().create("shot");
+    shot.set_position({0, -2});
+    auto& body = shot.add<eng::Body>();
+    body.gravity_scale = 0;
+    body.bullet = true;
+    shot.add<eng::CircleCollider>(0.1f).is_trigger = true;
+    shot.add<Shot>();
+    body.set_velocity({26, 0});
+    run(0.5);
+    EXPECT_EQ(t.HP, 4990);
 }
 
 TEST_F(Egg, MaterialRollsIncludeBothEnds) {

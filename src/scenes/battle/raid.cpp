@@ -19,14 +19,17 @@ namespace {
 
 using eng::Vec2;
 
-// The same physics layers as the zombies: enemies and their attacks never touch one another.
-constexpr int kEnemyLayer = 10;
-constexpr int kEnemyAttackLayer = 11;
+// The family's physics layers: enemies and their attacks never touch one another.
+using enemies::kEnemyAttackLayer;
+using enemies::kEnemyLayer;
 
 // A boss stands about 3.4 units tall from its feet; its box takes every lane's shot while it stands.
 // In the air its rig rises 1.8 units, over the muzzles: a flying boss is out of the shooters' reach
 // and the player shoots its bombs down instead.
 constexpr float kBossHeight = 3.4f, kBossWidth = 2.2f;
+// The spawner sets a boss's feet well to the right; the picture stands this far left of them so that
+// its tail stays on screen.
+constexpr float kShift = -1.2f;
 constexpr float kShotTurnBase = -2.7f;  // falling shots level out from here to 1.1 above
 constexpr float kMeleeLife = 0.45f;
 constexpr int kBarOrder = 60, kMarkerOrder = 62, kShotOrder = 45, kFxOrder = 57;
@@ -231,7 +234,7 @@ void build_boss(eng::World& world, eng::Object& root, int key) {
     root.set_layer(kEnemyLayer);
     auto& body = root.add<eng::Body>(eng::BodyType::Kinematic);
     body.gravity_scale = 0;
-    auto& box = root.add<eng::BoxCollider>(Vec2{kBossWidth, kBossHeight}, Vec2{0, kBossHeight / 2});
+    auto& box = root.add<eng::BoxCollider>(Vec2{kBossWidth, kBossHeight}, Vec2{kShift, kBossHeight / 2});
     box.is_trigger = true;
     box.set_enabled(false);  // out of reach until the shield comes up
 
@@ -243,10 +246,11 @@ void build_boss(eng::World& world, eng::Object& root, int key) {
     b.AS_AT = st.period;
     b.MoveSpeed = st.walk;
     b.SuperArmor = st.super_armor;
-    // The wall's face is near x -4.7 and the boss's front about 1.3 left of its feet.
-    b.attack_range = -2.9f;
+    // The wall's face is near x -4.7 and the boss's claws reach about 3.6 left of its origin.
+    b.attack_range = -0.9f;
 
     eng::Object& figure = world.create("figure", &root);
+    figure.set_local_position({kShift, 0});
     eng::Object& fig = build_raid_figure(world, figure, key);
     auto& anim = fig.need<eng::Animator>();
     b.AniThis = anim;
@@ -264,31 +268,33 @@ void build_boss(eng::World& world, eng::Object& root, int key) {
     shield.set_tag(std::string(enemies::kTagShield));
     shield.set_layer(kEnemyLayer);
     auto& sbox = shield.add<eng::BoxCollider>(Vec2{kBossWidth, kBossHeight + 0.6f},
-                                              Vec2{-0.5f, (kBossHeight + 0.6f) / 2});
+                                              Vec2{kShift - 0.5f, (kBossHeight + 0.6f) / 2});
     sbox.is_trigger = true;
     sbox.set_enabled(false);
     shield.add<Boss_Shield>().Parent_Ob = root;
     b.Shield_Collider = sbox;
 
     const float top = kBossHeight + 0.9f;
+    eng::Object& over = world.create("over", &root);  // bars and markers above the picture
+    over.set_local_position({kShift, 0});
     const Bar hp =
-        add_bar(world, root, "hp_bar", top, 2.4f, "ui_bar_fill_red", eng::Color{1, 0.93f, 0.6f, 1});
+        add_bar(world, over, "hp_bar", top, 2.4f, "ui_bar_fill_red", eng::Color{1, 0.93f, 0.6f, 1});
     const Bar sd =
-        add_bar(world, root, "sd_bar", top + 0.34f, 2.4f, "ui_bar_fill_blue", eng::Color{0.75f, 0.9f, 1, 1});
+        add_bar(world, over, "sd_bar", top + 0.34f, 2.4f, "ui_bar_fill_blue", eng::Color{0.75f, 0.9f, 1, 1});
     b.HPBAR_ACTIVE = hp.holder;
     b.Hp_Bar = hp.fill;
     b.Hp_Bar_Slow = hp.slow;
     b.SDBAR_ACTIVE = sd.holder;
     b.Sd_Bar = sd.fill;
     b.Sd_Bar_Slow = sd.slow;
-    add_markers(world, root, b.EF_STATE, top + 0.8f);
-    b.OB_ACTIVE = root.need("status");
+    add_markers(world, over, b.EF_STATE, top + 0.8f);
+    b.OB_ACTIVE = over.need("status");
 
     // Attack 0 leaves the flying boss's mouth high up, 1 the landed boss's chest, 2 its claws.
     const std::array<Vec2, 3> points{Vec2{-1.4f, 3.9f}, Vec2{-1.5f, 1.1f}, Vec2{-1.4f, 1.1f}};
     for (std::size_t i = 0; i < 3; ++i) {
         eng::Object& p = world.create("attack_" + std::to_string(i), &root);
-        p.set_local_position(points[i]);
+        p.set_local_position(points[i] + Vec2{kShift, 0});
         b.Pos_Attack[i] = p;
         b.Ob_Attack[i] = raid_attack_template(key, int(i));
     }
