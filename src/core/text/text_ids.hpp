@@ -227,6 +227,10 @@ inline constexpr int kFire = 1147;
 inline constexpr int kWave = 1148;
 inline constexpr int kBossWave = 1149;
 inline constexpr int kNoLoot = 1150;
+inline constexpr int kEventCaptionFirst = 1151;  // by event stage 1..2
+inline constexpr int kEventCaptionLast = 1152;
+inline constexpr int kFireHint = 1153;
+inline constexpr int kTimesUp = 1154;
 
 // Lobby: buffs and video rewards, the gold vault, gem buys, drop bar, links.
 inline constexpr int kBuffGold2x = 1160;
