@@ -228,6 +228,8 @@ TEST_F(Items, BattleWeaponWithFullInventoryIsRefusedOnceAndStays) {
     eng::Ref<eng::Object> o(&world().instantiate(scenes::weapon_pickup_template(true), {4, -3}));
     o->send(msg::Set_Material, 12);
     run(30);
+    battle->Over_Save();  // the result sweeps what still lies on the field
+    step();
     EXPECT_TRUE(o);
     EXPECT_FALSE(battle->weapon_get_bool);
     EXPECT_EQ(count(refused()), 1);
@@ -243,13 +245,16 @@ TEST_F(Items, BattleWeaponWithRoomIsTallied) {
     EXPECT_EQ(battle->getweapon_index, 20);
 }
 
-TEST_F(Items, LobbyWeaponRefusedAtTwentySecondsIsStoredByALaterTap) {
+TEST_F(Items, LobbyWeaponRefusedByTapAndTimerIsStoredByALaterTap) {
     fill_inventory();
     eng::Ref<eng::Object> o(&world().instantiate(scenes::weapon_pickup_template(false), {4, -3}));
     o->send(msg::Set_Material, 12);
-    run(20.1);
-    EXPECT_TRUE(o);
+    run(5);
+    o->send(msg::GetItem);  // a refused tap leaves the timer armed
     EXPECT_EQ(count(refused()), 1);
+    run(15.1);
+    EXPECT_TRUE(o);
+    EXPECT_EQ(count(refused()), 2);
     data->Weapon_Inven[30] = 0;  // a slot is freed
     o->send(msg::GetItem);
     step();

@@ -181,7 +181,9 @@ eng::Object* Pickup::show_number(int kind) {
 }
 
 void Pickup::show_value(int kind, int value) {
-    if (eng::Object* n = show_number(kind)) n->send(msg::SetTextData, value);
+    eng::Object* n = show_number(kind);
+    if (!n) return;
+    eng::guarded("pickup number", this, [&] { n->send(msg::SetTextData, value); });
 }
 
 void Pickup::play_sound(int n) const {
@@ -197,11 +199,11 @@ Item_Gold::Item_Gold() {
 }
 Pickup::Launch Item_Gold::launch() { return {-220, -100, 100, 400, true, AUTO_GET, 1, 60}; }
 bool Item_Gold::Collect() {
+    show_value(kNumberGold, GETGOLD);
     if (MODE_HUNTING)
         battle().GetGold(GETGOLD);
     else
         lobby_wallet().GetGold(GETGOLD);
-    show_value(kNumberGold, GETGOLD);
     play_sound(kSoundCoin);
     return true;
 }
@@ -211,11 +213,11 @@ Item_Gem::Item_Gem() {
 }
 Pickup::Launch Item_Gem::launch() { return {-100, 100, 0, 200, true, AUTO_GET, 3, 60}; }
 bool Item_Gem::Collect() {
+    show_value(kNumberGem, GETGEM);
     if (MODE_HUNTING)
         core::record().gem += GETGEM;  // no battle tally holds gems: the result's save takes them
     else
         lobby_wallet().GetGem(GETGEM);
-    show_value(kNumberGem, GETGEM);
     play_sound(kSoundCoin);
     return true;
 }
@@ -228,11 +230,11 @@ Pickup::Launch Item_Material::launch() {
     return {-250, -150, 0, 300, !NotMove, true, MODE_HUNTING ? 2.0 : 10.0, 300};
 }
 bool Item_Material::Collect() {
+    show_number(kNumberItem);
     if (MODE_HUNTING)
         battle().GetMaterial(MATERIAL_INDEX);
     else
         lobby_wallet().GetMaterial(MATERIAL_INDEX);
-    show_number(kNumberItem);
     play_sound(kSoundItem);
     return true;
 }
@@ -251,13 +253,13 @@ Pickup::Launch Item_Material_Coin::launch() {
     return {-250, -150, 0, 300, true, AUTO_GET, 2, 300};
 }
 bool Item_Material_Coin::Collect() {
+    if (MATERIAL_INDEX == ItemManager::kSilver) show_value(kNumberSilver, MATERIAL_NUMBER);
+    if (MATERIAL_INDEX == ItemManager::kAlien) show_value(kNumberAlien, MATERIAL_NUMBER);
     if (MODE_HUNTING)
         battle().GetMaterial(MATERIAL_INDEX, MATERIAL_NUMBER);
     else
         lobby_wallet().GetMaterial(MATERIAL_INDEX,
                                    MATERIAL_NUMBER);  // no lobby drop makes one, but none is lost
-    if (MATERIAL_INDEX == ItemManager::kSilver) show_value(kNumberSilver, MATERIAL_NUMBER);
-    if (MATERIAL_INDEX == ItemManager::kAlien) show_value(kNumberAlien, MATERIAL_NUMBER);
     play_sound(kSoundItem);
     return true;
 }
@@ -297,11 +299,11 @@ Pickup::Launch Item_Scroll::launch() {
     return {-250, -150, 0, 300, MODE_HUNTING, AUTO_GET, Auto_Time, 300};
 }
 bool Item_Scroll::Collect() {
+    show_number(kNumberItem);
     if (MODE_HUNTING)
         battle().GetWeapon_Scroll(WEAPON_INDEX);
     else
         lobby_wallet().GetWeapon_Scroll(WEAPON_INDEX);
-    show_number(kNumberItem);
     play_sound(kSoundItem);
     return true;
 }
@@ -324,7 +326,11 @@ Pickup::Launch Item_Weapon::launch() {
 }
 
 bool Item_Weapon::Collect() {
+    // A battle weapon asks once: refused, it lies there until the scene ends, and the battle's
+    // closing sweep of its pickups does not tell the player again.
+    if (MODE_HUNTING && refused_) return false;
     if (!DataBaseScript::instance->Check_Go_Possible_BossRaid()) {
+        refused_ = true;
         if (auto* fx = EffectManager::instance.get())
             fx->SystemMessage(DataTableManager::Instance().GetInfortextData(kInfoInventoryFull),
                               EffectManager::kMessageRefused);

@@ -163,6 +163,9 @@ class Item_Weapon : public Pickup {
   protected:
     Launch launch() override;
     bool Collect() override;
+
+  private:
+    bool refused_ = false;
 };
 
 // Only flies out; what it is for is the scene's.
