@@ -124,7 +124,7 @@ void GameScript_Hunting::Add_Gold_To_Record(int gold) {
     }
 }
 
-void GameScript_Hunting::Credit_Tallies() {
+void GameScript_Hunting::Credit_Loot() {
     // Writes what the tallies hold beyond what the record already got from them; the first call is
     // the whole result, a later one only the loot that came in since.
     core::GameData& rec = core::record();
@@ -145,6 +145,10 @@ void GameScript_Hunting::Credit_Tallies() {
         }
         weapon_stored_ = true;
     }
+}
+
+void GameScript_Hunting::Credit_Scrolls() {
+    core::GameData& rec = core::record();
     int first_unlocked = -1;
     for (std::size_t k = 0; k < GET_WEAPONSCROLL.size(); ++k) {
         const int fresh = GET_WEAPONSCROLL[k] - saved_scroll_[k];
@@ -161,15 +165,21 @@ void GameScript_Hunting::Credit_Tallies() {
     if (first_unlocked >= 0) start_routine("Wait_Get_BP_Weapon", Wait_Get_BP_Weapon(first_unlocked));
 }
 
+void GameScript_Hunting::Credit_Tallies() {
+    Credit_Loot();
+    Credit_Scrolls();
+}
+
 void GameScript_Hunting::Save_Result_Data() {
     core::GameData& rec = core::record();
-    Credit_Tallies();
+    Credit_Loot();
     if (auto* timers = DataStreamManager::instance.get()) {
         rec.RaidTime = timers->Time_raid_T;
         rec.DefenseTime = timers->Time_defense_T;
         rec.OccupationTime = timers->Time_occupation_T;
         rec.EventTime = timers->Time_event_T;
     }
+    Credit_Scrolls();
     if (auto* hero = Player_Hero_Lobby::instance.get())
         for (int s = 0; s < Player_Hero_Lobby::kSkills; ++s)
             core::prefs().set_float("SKILL_CT_" + std::to_string(s + 1), hero->ULT_Stream.at(std::size_t(s)));

@@ -83,6 +83,8 @@ class GameScript_Hunting : public eng::Component {
     bool Begin_Result(const char* what);  // false when the result was written already
     void Add_Gold_To_Record(int gold);
     void Credit_Tallies();  // what the tallies hold beyond what the record got from them
+    void Credit_Loot();     // of that, the gold, materials and won weapon
+    void Credit_Scrolls();  // of that, the scrolls
     void Credit_Late();     // loot credited after the result: straight into the record
     void Set_Friends(bool first);
     void Set_Robots(bool first);

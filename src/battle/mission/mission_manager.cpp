@@ -117,9 +117,9 @@ void Mission_Manager::Setup_BossRaid() {
     ETC_Index = row.STAGE_ETC_INDEX;
     ETC_Persent = row.STAGE_ETC_PERSENT;
     Start_Hunting = true;
-    Show_Map();
     if (auto* boss = Make(OB_BOSS_RAID, row.STAGE_BOSS_INDEX, Pos_Enemy_BossRaid + Pos_Plus, "raid boss"))
         boss->send(msg::SET_LV, Lv_Map);
+    Show_Map();
 }
 
 void Mission_Manager::Setup_Defense() {
@@ -145,8 +145,8 @@ void Mission_Manager::Setup_Event() {
     Time_EventMode = kEventSeconds + float(Drone_Added_Time_Persent) * kEventSeconds / 100.f;
     eng::log::info("TIME : {}", Time_EventMode);
     Start_Hunting = true;
-    Show_Map();
     Make(OB_BOSS_EVNET, STAGE_NUMBER, Pos_Enemy_BossRaid + Pos_Plus, "event target");
+    Show_Map();
     for (auto& caption : UI_TEXT_EVENT)
         if (caption) caption->set_active(false);
     if (auto* caption = entry(UI_TEXT_EVENT, STAGE_NUMBER); caption && *caption) (*caption)->set_active(true);
