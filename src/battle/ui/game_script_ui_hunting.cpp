@@ -112,7 +112,7 @@ void GameScript_UI_Hunting::toexit() { world().load_scene("5_Loading_tolobby"); 
 void GameScript_UI_Hunting::toreward2x() {
     // The offer stands only on a saved result, and only until it has been taken: a second tap in
     // the same frame must not credit the loot a third time.
-    if (!END_GAME || reward2x_taken_) return;
+    if (!END_GAME || reward2x_taken_ || !Has_Loot()) return;
     GameScript_Hunting* b = battle();
     if (!b) return;
     reward2x_taken_ = true;
@@ -333,6 +333,19 @@ void GameScript_UI_Hunting::SetUI_Result_UI() {
     set_text(Label_GetMat_0, "+" + std::to_string(b->GET_MATERIAL.at(0)));
     show(UI_OB_REWARD_MATERIAL_0, b->GET_MATERIAL.at(0) != 0);
     show(UI_GETWEAPON, b->weapon_get_bool);
+    // Doubling nothing is no offer: the button stands only over loot it would credit again.
+    if (!reward2x_taken_) show(UI_REWARD2X, Has_Loot());
+}
+
+bool GameScript_UI_Hunting::Has_Loot() const {
+    const GameScript_Hunting* b = battle();
+    if (!b) return false;
+    if (b->GET_GOLD != 0) return true;
+    for (int n : b->GET_MATERIAL)
+        if (n != 0) return true;
+    for (int n : b->GET_WEAPONSCROLL)
+        if (n >= 1) return true;
+    return false;
 }
 
 // ---- timed steps ----

@@ -131,6 +131,8 @@ class GameScript_UI_Hunting : public eng::Component {
     void Check_Input_Material();
 
     bool playing() const { return State_Game_Hunting == Playing; }
+    // The battle won something that the doubled reward would credit again.
+    bool Has_Loot() const;
 
   private:
     eng::Routine WaitStart_Game();

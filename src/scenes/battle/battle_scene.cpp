@@ -1,6 +1,7 @@
 #include "scenes/battle/battle_scene.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "battle/hero/player_hero_lobby.hpp"
@@ -57,7 +58,9 @@ constexpr int kResultCells = 10;
 constexpr float kRewardWidth = 760, kRewardTop = 176;
 constexpr float kLootCell = 96, kLootGap = 8;
 constexpr int kLootColumns = 6;
+constexpr float kButtonShift = 170;  // the result's two buttons, either side of the middle
 constexpr float kBannerSeconds = 1.6f;
+constexpr float kFirePulse = 0.07f;  // how much FIRE grows while it waits for its first press
 
 std::string words(int id) { return DataTableManager::Instance().GetLanguageData(id); }
 
@@ -67,15 +70,21 @@ eng::Object& node(eng::Object& parent, const char* name, Vec2 size = {0, 0}) {
     return o;
 }
 
-// A full-canvas holder that dims what lies below and takes the pointer from it.
+// A full-canvas holder that dims what lies below and takes the pointer from it. The dimmer is a
+// child of its own: a widget's alpha multiplies down the tree, and the holder's words and panels
+// must stand at full strength over it.
 eng::Object& screen(eng::Object& canvas, const char* name, float dim) {
     eng::Object& o = canvas.world().create(name, &canvas);
-    auto& back = o.add<ui::Image>("ui_dim");
+    o.add<ui::Widget>().size = ui::kCanvasSize;
+    o.need<ui::Widget>().pivot = {0, 0};
+    o.set_local_position({0, 0});
+    eng::Object& shade = canvas.world().create("Dim", &o);
+    auto& back = shade.add<ui::Image>("ui_dim");
     back.size = ui::kCanvasSize;
     back.pivot = {0, 0};
     back.color = kit::look::ink.with_alpha(dim);
     back.takes_pointer = dim > 0;
-    o.set_local_position({0, 0});
+    shade.set_local_position({0, 0});
     return o;
 }
 
@@ -98,16 +107,31 @@ class HeroButtons : public eng::Component {
     }
 };
 
-// Holding FIRE keeps the hero shooting on its touch clock.
+// Holding FIRE keeps the hero shooting on its touch clock. Until the first press of a battle
+// without auto fire the button breathes, so that a new player sees where the shots come from.
 class FireHold : public eng::Component {
   public:
     void on_press(bool down) override {
+        if (down && !pressed_) {
+            pressed_ = true;
+            object().set_local_scale({1, 1});
+        }
         if (auto* h = Player_Hero_Lobby::instance.get())
             down ? h->toclick_attack_on() : h->toclick_attack_off();
     }
     void on_disable() override {
         if (auto* h = Player_Hero_Lobby::instance.get()) h->toclick_attack_off();
     }
+    void update() override {
+        if (pressed_) return;
+        const bool hint = core::prefs().get_int("autooff") == 0;
+        const float pulse =
+            hint ? 1 + kFirePulse * float(0.5 + 0.5 * std::sin(world().time().unscaled_time * 5.0)) : 1;
+        object().set_local_scale({pulse, pulse});
+    }
+
+  private:
+    bool pressed_ = false;
 };
 
 // A word that pops up in the middle of the field and fades.
@@ -132,16 +156,15 @@ class RewardFit : public eng::Component, public ui::Layout {
   public:
     eng::Ref<ui::Image> back;
     eng::Ref<eng::Object> title, heading, gold, mat0, cells, none, buttons;
+    eng::Ref<eng::Object> offer, doubled, exit;  // the exit stands alone when nothing can be doubled
 
-    // What is shown is settled before the frame's layout walk, which only places.
-    void update() override {
-        const auto* b = GameScript_Hunting::instance.get();
-        const bool empty = loot() == 0 && !(b && b->GET_GOLD != 0) && !mat0->active_self();
-        if (gold->active_self() == empty) gold->set_active(!empty);
-        if (none->active_self() != empty) none->set_active(empty);
-    }
+    // The panel opens in the middle of a frame, after the updates, and its cells are switched on
+    // right after: what is shown is settled again when the walk places it, or the first frame
+    // would show the empty-loot line over the loot.
+    void update() override { settle(); }
 
     void arrange() override {
+        settle();
         const int loot = this->loot();
         const bool empty = none->active_self();
 
@@ -153,9 +176,9 @@ class RewardFit : public eng::Component, public ui::Layout {
         place(*title, 40, 0, 4);
         place(*heading, 30);
         if (empty) place(*none, 44, 0, 20);
-        if (!empty) {
-            const bool both = mat0->active_self();
-            mat0->set_local_position({150, y - 28});
+        if (gold->active_self() || mat0->active_self()) {
+            const bool both = gold->active_self() && mat0->active_self();
+            mat0->set_local_position({both ? 150.f : 0.f, y - 28});
             place(*gold, 56, both ? -150 : 0, 14);
         }
         if (loot > 0) {
@@ -167,6 +190,8 @@ class RewardFit : public eng::Component, public ui::Layout {
         }
         if (loot == 0) cells->set_local_position({0, y});
         place(*buttons, 70, 0, 24);
+        const bool pair = offer->active_self() || doubled->active_self();
+        exit->set_local_position({pair ? kButtonShift : 0, 0});
         const float height = -y;
         // Children were placed from the top edge; the panel's origin is its centre.
         for (eng::Object* o :
@@ -177,6 +202,13 @@ class RewardFit : public eng::Component, public ui::Layout {
     }
 
   private:
+    void settle() {
+        const auto* b = GameScript_Hunting::instance.get();
+        const bool has_gold = b && b->GET_GOLD != 0;
+        const bool empty = loot() == 0 && !has_gold && !mat0->active_self();
+        if (gold->active_self() != has_gold) gold->set_active(has_gold);
+        if (none->active_self() != empty) none->set_active(empty);
+    }
     int loot() const {
         int n = 0;
         for (const eng::Object* c : cells->children()) n += c->active_self() ? 1 : 0;
@@ -246,7 +278,47 @@ ui::Button& square_button(eng::Object& parent, const std::string& caption, kit::
     return b;
 }
 
-void build_top_bar(Hud& hud, eng::Object& game) {
+// The event's row in the top-left panel: what to shoot, and the gold it has paid so far.
+class EventLoot : public eng::Component {
+  public:
+    eng::Ref<ui::Label> gold;
+    void update() override {
+        const auto* b = GameScript_Hunting::instance.get();
+        const std::string t = "+" + std::to_string(b ? b->GET_GOLD : 0);
+        if (gold && gold->text != t) gold->text = t;
+    }
+};
+
+// One caption per event stage (entry 0 stays empty); the spawner shows the one of the stage.
+void build_event_captions(Mission_Manager& mission, eng::Object& left) {
+    static const std::array<const char*, 2> targets{"egg1_0", "orb1_0"};
+    mission.UI_TEXT_EVENT.assign(1, {});
+    for (int stage = 1; stage <= int(targets.size()); ++stage) {
+        eng::Object& row = node(left, "EventCaption", kHpBar);
+        row.set_local_position({0, -12});
+        kit::icon(row, targets[std::size_t(stage - 1)], {28, 28})
+            .object()
+            .set_local_position({-kHpBar.x / 2 + 14, 0});
+        ui::Label& what = kit::text(row, words(text::ui::kEventCaptionFirst + stage - 1), kit::look::kSmall,
+                                    kit::look::text, {kHpBar.x - 40, 26});
+        what.align = ui::HAlign::Left;
+        what.shrink_to_fit = true;
+        what.object().set_local_position({20, 0});
+        row.set_active(false);
+        mission.UI_TEXT_EVENT.push_back(row);
+    }
+    // The gold paid so far stands where the stage number stands in the other modes.
+    eng::Object& loot = node(left, "EventGold", {130, 26});
+    loot.set_local_position({kTopPanel.x / 2 - 65 - 12, 18});
+    kit::icon(loot, "coin", {24, 24}).object().set_local_position({-50, 0});
+    ui::Label& gold = kit::text(loot, "+0", kit::look::kSmall, kit::look::gold, {100, 26});
+    gold.align = ui::HAlign::Right;
+    gold.object().set_local_position({14, 0});
+    loot.add<EventLoot>().gold = gold;
+    loot.set_active(core::prefs().get_int("MODE") == Mission_Manager::Mode_Event);
+}
+
+void build_top_bar(Hud& hud, eng::Object& game, Mission_Manager& mission) {
     // Mode and stage with the wall's hit points.
     eng::Object& left = node(game, "TopLeft", kTopPanel);
     ui::anchor(left, AnchorX::Left, AnchorY::Top, {14, -12});
@@ -268,6 +340,7 @@ void build_top_bar(Hud& hud, eng::Object& game) {
     hud.OB_FENSE = fense;
     hud.Bar_Hp = hp;
     hud.Label_Hp = hp_text;
+    build_event_captions(mission, left);
 
     // Hunting's wave bar with a skull where a wave has a boss.
     eng::Object& wave = node(game, "Wave", {kWaveBar.x, 70});
@@ -379,22 +452,29 @@ void build_controls(Hud& hud, eng::Object& game, const Shooters& s) {
 
 void build_start(Hud& hud, eng::Object& canvas) {
     eng::Object& start = screen(canvas, "Start", 0.45f);
-    eng::Object& card = node(start, "Card", {520, 300});
+    const bool hint = core::prefs().get_int("autooff") == 0;
+    const Vec2 size{560, hint ? 340.f : 300.f};
+    const float lift = hint ? 20 : 0;  // everything moves up to make room for the hint
+    eng::Object& card = node(start, "Card", size);
     ui::anchor(card, AnchorX::Center, AnchorY::Middle, {0, 40});
-    kit::panel(card, {520, 300});
+    kit::panel(card, size);
     static const std::array<const char*, 4> tickets{"ticket_hunting", "ticket_raid", "ticket_defense",
                                                     "ticket_event"};
     for (int k = 0; k < 4; ++k) {
         eng::Object& v = node(card, "Mode", {120, 120});
-        v.set_local_position({0, 60});
+        v.set_local_position({0, 60 + lift});
         kit::icon(v, tickets[std::size_t(k)], {110, 110});
         hud.UI_START_1[std::size_t(k)] = v;
     }
     ui::Label& title = kit::text(card, "", kit::look::kBig, kit::look::title, {480, 48});
-    title.object().set_local_position({0, -30});
+    title.object().set_local_position({0, -30 + lift});
     ui::Label& ready =
         kit::text(card, words(text::ui::kGetReady), kit::look::kTitle, kit::look::gold, {480, 40});
-    ready.object().set_local_position({0, -90});
+    ready.object().set_local_position({0, -90 + lift});
+    if (hint)
+        kit::text(card, words(text::ui::kFireHint), kit::look::kSmall, kit::look::soft, {520, 28})
+            .object()
+            .set_local_position({0, -140 + lift});
     ui::tween_scale(ready.object(), {1.08f, 1.08f}, 0.6f);
     hud.UI_START = start;
     // The card names the battle as the result panel will; HUD's SetUI_Once fills that line.
@@ -455,8 +535,7 @@ void build_results(Hud& hud, eng::Object& canvas) {
     for (int v = 0; v < 2; ++v) {
         eng::Object& a = node(clear_end, "Result1", {600, 30});
         ui::anchor(a, AnchorX::Center, AnchorY::Top, {0, -100});
-        kit::text(a, v == 0 ? "" : words(text::ui::kTimeLeft) + ": 0", kit::look::kSmall, kit::look::soft,
-                  {600, 28});
+        kit::text(a, v == 0 ? "" : words(text::ui::kTimesUp), kit::look::kBody, kit::look::soft, {600, 32});
         hud.UI_RESULT_1[std::size_t(v)] = a;
         eng::Object& b = node(clear_end, "Result2", {100, 40});
         ui::anchor(b, AnchorX::Center, AnchorY::Top, {0, -100});
@@ -558,19 +637,22 @@ void build_results(Hud& hud, eng::Object& canvas) {
     eng::Object& buttons = node(reward, "Buttons", {700, 70});
     fit.buttons = buttons;
     eng::Object& offer = node(buttons, "Reward2x", {300, 64});
-    offer.set_local_position({-170, 0});
+    offer.set_local_position({-kButtonShift, 0});
     ui::Button& twice = kit::button(offer, words(text::ui::kDoubleRewards), kit::Style::Orange,
                                     Hud::toreward2x_msg, 0, {300, 64});
     twice.target = hud.object();
     hud.UI_REWARD2X = offer;
     eng::Object& doubled = node(buttons, "Doubled", {300, 64});
-    doubled.set_local_position({-170, 0});
+    doubled.set_local_position({-kButtonShift, 0});
     kit::text(doubled, words(text::ui::kDoubled), kit::look::kTitle, kit::look::good, {300, 44});
     hud.UI_REWARD2X_END = doubled;
     ui::Button& exit =
         kit::button(buttons, words(text::ui::kToLobby), kit::Style::Green, Hud::toexit_msg, 0, {300, 64});
     exit.target = hud.object();
-    exit.object().set_local_position({170, 0});
+    exit.object().set_local_position({kButtonShift, 0});
+    fit.offer = offer;
+    fit.doubled = doubled;
+    fit.exit = exit.object();
 
     hud.UI_CLEAR_END = clear_end;
     hud.UI_OVER_END = over_end;
@@ -627,7 +709,7 @@ void build_battle(eng::World& world) {
     eng::Object& game = node(canvas, "Game", ui::kCanvasSize);
     game.need<ui::Widget>().pivot = {0, 0};
     hud.UI_GAME = game;
-    build_top_bar(hud, game);
+    build_top_bar(hud, game, mission);
     build_controls(hud, game, s);
     build_results(hud, canvas);
     build_start(hud, canvas);
