@@ -137,7 +137,7 @@ class Zombie : public rulestest::Rules {
         o.send(msg::SET_LV, lv);
         return z;
     }
-    eng::Color tint(const Enemy_Hunting& z) { return z.Sprite_This[0]->color; }
+    eng::Color tint(const Enemy_Hunting& z) { return enemies::flash_tint(*z.Sprite_This[0]); }
 };
 
 TEST_F(Zombie, TakesHitPointsGoldAndSpeedFromItsTableAndLevel) {
@@ -371,10 +371,12 @@ TEST_F(Zombie, DropTheRegistryLacksIsLoggedAndTheKillStillCounts) {
     add(tables->refZombie, 3, odd);
     eng::log::allow("has no entry 77");
     auto& z = zombie(false, 0, 3);
+    z.FX_DIE = probe("fx");
     step();
     world().random().script({0, 9999});
     z.object().send(msg::GetDamage, 100);
     EXPECT_EQ(mission->Killed_Enemy, 1);
+    EXPECT_TRUE(world().find("fx"));
     EXPECT_TRUE(z.object().destroyed());
 }
 
@@ -455,6 +457,66 @@ TEST_F(Zombie, HerosBulletsMeetZombiesInEveryLane) {
             o.destroy();
             step();
         }
+}
+
+TEST_F(Zombie, FlashShowsOnEveryPartOfTheFigureGearIncludedThroughItsClips) {
+    // Boss 15 wears a crown, plates and a shield of its own.
+    eng::Object& o = world().instantiate(scenes::zombie_template(15, true), {8, -3});
+    o.send(msg::SET_NUMB, 1);
+    o.send(msg::SET_LV, 9);
+    run(0.6);
+    const auto parts = o.need("figure").get_all_in_children<eng::SpriteRenderer>(true);
+    auto unflashed = [&] {
+        std::vector<std::string> out;
+        for (auto* r : parts)
+            if (enemies::flash_tint(*r) == eng::colors::white) out.push_back(r->object().name());
+        return out;
+    };
+    o.send(msg::GetDamage, 1);
+    step();  // the clips have posed the figure since
+    EXPECT_EQ(unflashed(), std::vector<std::string>{});
+    for (auto* r : parts) EXPECT_EQ(enemies::flash_tint(*r), eng::colors::red);
+    run(0.15);
+    EXPECT_EQ(unflashed().size(), parts.size());
+}
+
+TEST_F(Zombie, FigureStandsWheneverItTakesNoStep) {
+    eng::Object& o = world().instantiate(scenes::zombie_template(1, false), {8, -3});
+    auto& z = o.need<Enemy_Hunting>();
+    o.send(msg::SET_NUMB, 1);
+    o.send(msg::SET_LV, 0);
+    run(0.2);
+    const eng::Animator& anim = *z.AniThis;
+    EXPECT_EQ(anim.current_state(), "walk");
+    struct Case {
+        const eng::Message<float>* status;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {&msg::Stun, "stand"}, {&msg::Ice, "stand"}, {&msg::KnockBack, "stand"}, {&msg::Slow, "walk"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status->name);
+        o.send(*c.status, 0.5f);
+        run(0.1);
+        EXPECT_EQ(anim.current_state(), c.shown);
+        run(0.6);  // the status is over: on its way again
+        EXPECT_EQ(anim.current_state(), "walk");
+    }
+    hud->State_Game_Hunting = GameScript_UI_Hunting::Paused;
+    run(0.1);
+    EXPECT_EQ(anim.current_state(), "stand");
+    hud->State_Game_Hunting = GameScript_UI_Hunting::Playing;
+    // At the wall it swings at each blow and stands between them.
+    o.set_position({z.attack_range + 2.3f, -3});
+    run(0.9);
+    EXPECT_EQ(anim.current_state(), "attack");
+    run(0.8);
+    EXPECT_EQ(anim.current_state(), "stand");
+    o.send(msg::GetDamage, 1);
+    run(0.1);
+    EXPECT_EQ(anim.current_state(), "hit");
+    run(0.4);
+    EXPECT_EQ(anim.current_state(), "stand");
 }
 
 }  // namespace

@@ -23,12 +23,14 @@ eng::Routine clear_after(bool& flag, float seconds) {
     flag = false;
 }
 
+// The tint goes on the renderer's flash layer, not its colour: the figures' clips pose the colour
+// every frame and would wipe it before it is drawn.
 eng::Routine tint_for_a_moment(std::vector<eng::Ref<eng::SpriteRenderer>> sprites, eng::Color tint) {
     for (auto& s : sprites)
-        if (auto* r = s.get()) r->color = tint;
+        if (auto* r = s.get()) r->flash = tint.with_alpha(kFlashStrength);
     co_await eng::Seconds(kFlashSeconds);
     for (auto& s : sprites)
-        if (auto* r = s.get()) r->color = eng::colors::white;
+        if (auto* r = s.get()) r->flash = eng::colors::clear;
 }
 
 eng::Routine collider_off_for(eng::Ref<eng::Component> collider, float seconds) {
@@ -80,6 +82,10 @@ std::string_view status_wait_name(int status) {
 std::string status_sprite(int status) {
     if (status < kStun || status > kElect) throw std::out_of_range("no status " + std::to_string(status));
     return "status_" + std::to_string(status);
+}
+
+eng::Color flash_tint(const eng::SpriteRenderer& r) {
+    return r.flash.a > 0 ? r.flash.with_alpha(1) : eng::colors::white;
 }
 
 bool start_status(eng::Component& owner, bool& flag, int status, bool super_armor, float seconds) {

@@ -58,6 +58,7 @@ inline constexpr eng::Color kFireTint = eng::colors::black;
 inline constexpr eng::Color kElectTint = eng::colors::yellow;
 inline constexpr eng::Color kIceTint = eng::colors::cyan;
 inline constexpr float kFlashSeconds = 0.1f;
+inline constexpr float kFlashStrength = 0.5f;  // how much of the tint covers the sprite, so it stays readable
 inline constexpr float kGraceSeconds = 0.5f;
 
 // Starts a status unless it is refused (super armour, or the same status already running): sets
@@ -70,8 +71,12 @@ void show_markers(const Markers& markers, const std::array<bool, kStatusSlots>& 
 
 // Tints every renderer, waits 0.1 s and tints them white again, as a routine of `owner` under
 // `routine` (so that routine_running tells it runs). Overlapping flashes are not coordinated.
+// The tint is laid over the sprite (its `flash`), so that the clips that pose its colour keep it.
 void flash(eng::Component& owner, const std::vector<eng::Ref<eng::SpriteRenderer>>& sprites,
            std::string_view routine, eng::Color tint);
+
+// The tint a renderer shows now: a flash's colour, or white without one.
+eng::Color flash_tint(const eng::SpriteRenderer& r);
 
 // Turns a collider off for `seconds` of game time, then on again, as the routine "Visible" of owner.
 void grace(eng::Component& owner, eng::Component& collider, float seconds = kGraceSeconds,

@@ -1,6 +1,7 @@
 #include "enemies/zombie/enemy_hunting.hpp"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -14,9 +15,8 @@ namespace {
 constexpr float kRangeOffset = 2.4f;      // a zombie stops this far right of its attack range
 constexpr float kKnockBackSpeed = -10.f;  // a knocked-back zombie slides right this fast
 constexpr float kRandomSpeedShare = 0.25f;
-constexpr float kBarCrossSeconds = 5.f;
-constexpr float kBlowLead = 0.32f;  // from the start of the figure's swing to its blow  // the trailing bar
-                                    // crosses a full bar in this time
+constexpr float kBarCrossSeconds = 5.f;  // the trailing bar crosses a full bar in this time
+constexpr float kBlowLead = 0.32f;       // from the start of the figure's swing to its blow
 
 const RefZombie& zombie_row(bool boss, int key) {
     auto& tables = DataTableManager::Instance();
@@ -81,9 +81,17 @@ void Enemy_Hunting::Crate_This() {
 
 void Enemy_Hunting::update() {
     SetHpBar();
-    if (!enemies::battle_running()) return;
-    Update_State();
-    State_Monster();
+    const float x = object().position().x;
+    if (enemies::battle_running()) {
+        Update_State();
+        State_Monster();
+    }
+    // Walks on the spot no more: the figure stands whenever this frame took it no step left. A
+    // paused frame keeps the pose it had.
+    if (auto* anim = AniThis.get(); anim && world().time().delta > 0) {
+        const bool walked = object().position().x < x;
+        if (anim->get_bool(kStandFlag) == walked) anim->set_bool(kStandFlag, !walked);
+    }
 }
 
 void Enemy_Hunting::SetHpBar() {
@@ -199,8 +207,9 @@ void Enemy_Hunting::Death_This() {
     if (Death_This_Monster) return;
     Death_This_Monster = true;
     Alive = false;
-    // Whatever fails in the drops, the kill is still reported and the body removed: a lost report
-    // would leave the stage waiting for a zombie that is gone.
+    // Whatever fails in the drops, the effect is still left, the kill reported and the body
+    // removed: a lost report would leave the stage waiting for a zombie that is gone.
+    std::exception_ptr failed;
     try {
         const int mode = enemies::battle_mode();
         if (mode == 0) {
@@ -210,14 +219,17 @@ void Enemy_Hunting::Death_This() {
             DropGold();
             DropSliver();
         }
+    } catch (...) {
+        failed = std::current_exception();
+    }
+    try {
         if (FX_DIE) eng::instantiate_at(FX_DIE, object());
     } catch (...) {
-        enemies::report_kill();
-        object().destroy();
-        throw;
+        if (!failed) failed = std::current_exception();
     }
     enemies::report_kill();
     object().destroy();
+    if (failed) std::rethrow_exception(failed);
 }
 
 void Enemy_Hunting::DropGold() {

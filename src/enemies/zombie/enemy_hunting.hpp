@@ -18,6 +18,9 @@
 class Enemy_Hunting : public eng::Component {
   public:
     enum MonsterState : int { Walking = 1, Attacking = 2 };
+    // The figure's animator bool that is set while the zombie does not walk, and the state it
+    // then stands in (the template adds it).
+    static constexpr char kStandFlag[] = "stand", kStandState[] = "stand";
 
     bool Boss_Bool = false;
     eng::Ref<eng::Collider> ThisCollider;

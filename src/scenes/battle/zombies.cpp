@@ -158,6 +158,18 @@ void add_shield(eng::World& world, eng::Object& root, eng::Object& figure, Enemy
     z.OB_SHILED = o;
 }
 
+// A zombie that does not walk (stunned, frozen, knocked back, waiting at the wall, or the battle
+// not running) stands in the clips' rest pose instead of shambling on the spot.
+// The flinch's first frame is that pose, and a flinch or a blow ends in it, so no pose jumps.
+void add_standing(eng::Animator* anim) {
+    if (!anim) return;
+    const std::string stand(Enemy_Hunting::kStandState), flag(Enemy_Hunting::kStandFlag);
+    anim->state(stand, "hit", 0);
+    anim->on_bool("walk", flag, true, stand).on_bool(stand, flag, false, "walk");
+    anim->on_trigger(stand, "hit", "hit").on_trigger(stand, "attack", "attack");
+    anim->on_end("hit", stand).on_end("attack", stand);
+}
+
 void build_zombie(eng::World& world, eng::Object& root, int key, bool boss) {
     keep_layers_apart(world);
     const Kind k = kind_of(key, boss);
@@ -180,10 +192,9 @@ void build_zombie(eng::World& world, eng::Object& root, int key, bool boss) {
     eng::Object& figure = world.create("figure", &root);
     build_zombie_figure(world, figure, key, boss);
     z.AniThis = figure.need<eng::Animator>();
-    // The body parts flash; the gear (shield, crown, plates) keeps its own colour in the clips.
-    for (eng::Object* part : figure.children())
-        if (auto* r = part->get<eng::SpriteRenderer>(); r && part->name() != "shield")
-            z.Sprite_This.push_back(r);
+    // The whole figure flashes, its gear (shield, crown, plates) too.
+    for (auto* r : figure.get_all_in_children<eng::SpriteRenderer>(true)) z.Sprite_This.push_back(r);
+    add_standing(z.AniThis.get());
 
     const float top = boss ? kHitHeight * kZombieBossScale + 0.2f : 2.55f;
     add_hp_bar(world, root, z, top, boss ? 1.7f : 1.1f);
