@@ -85,4 +85,20 @@ inline constexpr eng::Message<> loadend_error_2{"loadend_error_2"};
 inline constexpr eng::Message<> load_data_new{"load_data_new"};
 inline constexpr eng::Message<> load_cancel_new{"load_cancel_new"};
 
+// The lobby's way into battles, its zombie choice, exit, links and buff box (buttons' handlers).
+inline constexpr eng::Message<int> play_hunting{"play_hunting"};
+inline constexpr eng::Message<int> play_boss{"play_boss"};
+inline constexpr eng::Message<int> play_event{"play_event"};
+inline constexpr eng::Message<> play_basedefense{"play_basedefense"};
+inline constexpr eng::Message<> play_basedefense_1000{"play_basedefense_1000"};
+inline constexpr eng::Message<int> toselect_zombie{"toselect_zombie"};
+inline constexpr eng::Message<> toexit{"toexit"};
+inline constexpr eng::Message<> toreview{"toreview"};
+inline constexpr eng::Message<> tomoregames{"tomoregames"};
+inline constexpr eng::Message<int> skill_infor{"skill_infor"};
+inline constexpr eng::Message<int> skill_infor_release{"skill_infor_release"};
+// The material panel's drop places and the lobby's drop bar.
+inline constexpr eng::Message<int> go_mat_place{"go_mat_place"};
+inline constexpr eng::Message<> Btn_NowMat_Open_Close{"Btn_NowMat_Open_Close"};
+
 }  // namespace msg
