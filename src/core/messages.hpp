@@ -101,4 +101,38 @@ inline constexpr eng::Message<int> skill_infor_release{"skill_infor_release"};
 inline constexpr eng::Message<int> go_mat_place{"go_mat_place"};
 inline constexpr eng::Message<> Btn_NowMat_Open_Close{"Btn_NowMat_Open_Close"};
 
+// The options panel's buttons (the options controller) and the lobby tutorial's pages.
+inline constexpr eng::Message<int> Btn_Fps{"Btn_Fps"};
+inline constexpr eng::Message<> Btn_DT{"Btn_DT"};
+inline constexpr eng::Message<> Btn_Effect_2d{"Btn_Effect_2d"};
+inline constexpr eng::Message<> Btn_BGM{"Btn_BGM"};
+inline constexpr eng::Message<> Btn_EFFECTSOUND{"Btn_EFFECTSOUND"};
+inline constexpr eng::Message<> Btn_serverdown{"Btn_serverdown"};
+inline constexpr eng::Message<> Btn_skip_skinmix{"Btn_skip_skinmix"};
+inline constexpr eng::Message<> Btn_toauto{"Btn_toauto"};
+inline constexpr eng::Message<> toadsbanner{"toadsbanner"};
+inline constexpr eng::Message<int> BTN_LANGUAGE{"BTN_LANGUAGE"};
+inline constexpr eng::Message<> tosocial{"tosocial"};
+inline constexpr eng::Message<> toforum{"toforum"};
+inline constexpr eng::Message<> toachieve{"toachieve"};
+inline constexpr eng::Message<> toleader{"toleader"};
+inline constexpr eng::Message<int> toleader_select{"toleader_select"};
+inline constexpr eng::Message<> totutorial{"totutorial"};
+inline constexpr eng::Message<> to_s_save{"to_s_save"};
+inline constexpr eng::Message<> to_s_load{"to_s_load"};
+inline constexpr eng::Message<> tosave{"tosave"};
+inline constexpr eng::Message<> toload{"toload"};
+inline constexpr eng::Message<> toload_new{"toload_new"};
+inline constexpr eng::Message<> tox{"tox"};
+inline constexpr eng::Message<> totest{"totest"};
+inline constexpr eng::Message<> totest_skin{"totest_skin"};
+inline constexpr eng::Message<> totest_unlock{"totest_unlock"};
+inline constexpr eng::Message<> totest_weapon_get{"totest_weapon_get"};
+inline constexpr eng::Message<> totest_lvup{"totest_lvup"};
+inline constexpr eng::Message<> totest_ticket{"totest_ticket"};
+inline constexpr eng::Message<> toreset{"toreset"};
+inline constexpr eng::Message<> toright{"toright"};
+inline constexpr eng::Message<> toleft{"toleft"};
+inline constexpr eng::Message<> toend{"toend"};
+
 }  // namespace msg
