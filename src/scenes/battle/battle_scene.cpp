@@ -555,13 +555,15 @@ void build_results(Hud& hud, eng::Object& canvas) {
         if (v == 1) {
             ui::Label& k =
                 kit::text(a, words(text::ui::kKills), kit::look::kBody, kit::look::soft, {200, 32});
-            k.object().set_local_position({-120, 0});
-            ui::Label& end = kit::text(b, "0", kit::look::kBig, kit::look::gold, {200, 44});
+            k.align = ui::HAlign::Right;  // the three words read as one line around the count
+            k.object().set_local_position({-110, 0});
+            ui::Label& end = kit::text(b, "0", kit::look::kBig, kit::look::gold, {160, 44});
             end.object().set_local_position({40, 0});
             hud.Label_Score_End = end;
             ui::Label& best =
                 kit::text(c, words(text::ui::kNewBest), kit::look::kBody, kit::look::good, {200, 32});
-            best.object().set_local_position({220, 0});
+            best.align = ui::HAlign::Left;
+            best.object().set_local_position({200, 0});
             hud.UI_SPRITE_NEW = best.object();
             best.object().set_active(false);
         }
@@ -719,7 +721,8 @@ void build_battle(eng::World& world) {
                         &hud.UI_OVER_END, &hud.UI_REWARD})
         (*panel)->set_active(false);
 
-    eng::Object& banner_ob = node(canvas, "Banner", {1000, 100});
+    // The wave banners belong to play: on the pause panel or a result they would cover its words.
+    eng::Object& banner_ob = node(game, "Banner", {1000, 100});
     ui::anchor(banner_ob, AnchorX::Center, AnchorY::Middle, {0, 120});
     auto& banner = banner_ob.add<Banner>();
     ui::Label& banner_text = kit::text(banner_ob, "", 64, kit::look::gold, {1000, 90});
