@@ -343,6 +343,23 @@ inline constexpr int kRewardLog = 1314;
 inline constexpr int kGameTitle = 1320;
 inline constexpr int kLoading = 1321;
 
+// The hunting panel: stage cards, base defense and the event, and the material panel.
+inline constexpr int kPlay = 1500;
+inline constexpr int kLocked = 1501;
+inline constexpr int kBestScore = 1502;
+inline constexpr int kStartAt1000 = 1503;
+inline constexpr int kReach1000 = 1504;
+inline constexpr int kEventEggs = 1505;
+inline constexpr int kEventOrbs = 1506;
+inline constexpr int kDrops = 1507;
+inline constexpr int kBosses = 1508;
+inline constexpr int kFoundIn = 1509;
+inline constexpr int kTickets = 1510;
+inline constexpr int kStart = 1511;
+inline constexpr int kEggsHint = 1512;
+inline constexpr int kOrbsHint = 1513;
+inline constexpr int kDefenseHint = 1514;
+
 }  // namespace ui
 
 namespace info {
