@@ -54,6 +54,10 @@ inline constexpr eng::Message<int> Set_Mat_Index{"Set_Mat_Index"};
 inline constexpr eng::Message<int> Set_Mat_Number{"Set_Mat_Number"};
 inline constexpr eng::Message<int> Set_Material_Numb{"Set_Material_Numb"};  // a count coin's count
 inline constexpr eng::Message<> GetItem{"GetItem"};
+// Drones: a tap on one, and the gem choice's answer.
+inline constexpr eng::Message<> Click_Drone{"Click_Drone"};
+inline constexpr eng::Message<> GetGem_End{"GetGem_End"};
+inline constexpr eng::Message<> GetGem_End_5x{"GetGem_End_5x"};
 
 // To allies and the hero.
 inline constexpr eng::Message<> SetPlayerSkinData{"SetPlayerSkinData"};
