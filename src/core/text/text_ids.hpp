@@ -343,6 +343,25 @@ inline constexpr int kRewardLog = 1314;
 inline constexpr int kGameTitle = 1320;
 inline constexpr int kLoading = 1321;
 
+// Result popups: titles, the level-up's ticket line and the review question.
+inline constexpr int kPopupLevelUp = 1700;
+inline constexpr int kPopupTicketsRefilled = 1701;
+inline constexpr int kPopupNewAccessory = 1702;
+inline constexpr int kPopupWeaponCrafted = 1703;
+inline constexpr int kPopupDismantled = 1704;
+inline constexpr int kPopupUpgradeFailed = 1705;
+inline constexpr int kPopupUpgradeSuccess = 1706;
+inline constexpr int kPopupUpgradeGreat = 1707;
+inline constexpr int kPopupBlueprint = 1708;
+inline constexpr int kPopupNewZombie = 1709;
+inline constexpr int kPopupReviewTitle = 1710;
+inline constexpr int kPopupReviewText = 1711;
+inline constexpr int kPopupReviewRate = 1712;
+inline constexpr int kPopupReviewLater = 1713;
+inline constexpr int kPopupWeaponFound = 1714;
+inline constexpr int kPopupStonesReceived = 1715;
+inline constexpr int kPopupOk = 1716;
+
 // The hunting panel: stage cards, base defense and the event, and the material panel.
 inline constexpr int kPlay = 1500;
 inline constexpr int kLocked = 1501;
