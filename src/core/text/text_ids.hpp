@@ -363,21 +363,21 @@ inline constexpr int kPopupStonesReceived = 1715;
 inline constexpr int kPopupOk = 1716;
 
 // The hunting panel: stage cards, base defense and the event, and the material panel.
-inline constexpr int kPlay = 1500;
-inline constexpr int kLocked = 1501;
-inline constexpr int kBestScore = 1502;
-inline constexpr int kStartAt1000 = 1503;
-inline constexpr int kReach1000 = 1504;
-inline constexpr int kEventEggs = 1505;
-inline constexpr int kEventOrbs = 1506;
-inline constexpr int kDrops = 1507;
-inline constexpr int kBosses = 1508;
-inline constexpr int kFoundIn = 1509;
-inline constexpr int kTickets = 1510;
-inline constexpr int kStart = 1511;
-inline constexpr int kEggsHint = 1512;
-inline constexpr int kOrbsHint = 1513;
-inline constexpr int kDefenseHint = 1514;
+inline constexpr int kHuntPlay = 1500;
+inline constexpr int kHuntLocked = 1501;
+inline constexpr int kHuntBestScore = 1502;
+inline constexpr int kHuntStartAt1000 = 1503;
+inline constexpr int kHuntReach1000 = 1504;
+inline constexpr int kHuntEventEggs = 1505;
+inline constexpr int kHuntEventOrbs = 1506;
+inline constexpr int kHuntDrops = 1507;
+inline constexpr int kHuntBosses = 1508;
+inline constexpr int kHuntFoundIn = 1509;
+inline constexpr int kHuntTickets = 1510;
+inline constexpr int kHuntStart = 1511;
+inline constexpr int kHuntEggsHint = 1512;
+inline constexpr int kHuntOrbsHint = 1513;
+inline constexpr int kHuntDefenseHint = 1514;
 
 }  // namespace ui
 
