@@ -1,0 +1,118 @@
+#include "scenes/lobby/material_panel.hpp"
+
+#include <string>
+
+#include "core/messages.hpp"
+#include "core/tables/data_table_manager.hpp"
+#include "core/text/text_ids.hpp"
+#include "lobby/stages/stage_pages.hpp"
+#include "lobby/stages/stage_play.hpp"
+#include "scenes/kit/kit.hpp"
+
+namespace scenes::lobby {
+
+namespace {
+
+using ui::AnchorX;
+using ui::AnchorY;
+
+constexpr kit::Vec2 kInfoBox{420, 360}, kBigIcon{96, 96}, kPlaceButton{180, 52};
+constexpr kit::Vec2 kBarOpen{300, 96}, kBarClosed{64, 96}, kBarIcon{48, 48};
+// The hunting tab, whose mode pages the hunting drop places choose.
+constexpr int kHuntingTab = 5;
+
+std::string words(int id) { return DataTableManager::Instance().GetLanguageData(id); }
+
+// A material icon in two frames: a tinted cell and its bright edge.
+ui::Image& framed(eng::Object& parent, kit::Vec2 size, kit::Vec2 icon,
+                  std::array<eng::Ref<ui::Image>, 2>& frames) {
+    eng::Object& slot = parent.world().create("Material", &parent);
+    slot.add<ui::Widget>().size = size;
+    auto& back = kit::icon(slot, "ui_cell", size);
+    back.preserve_aspect = false;
+    auto& edge = kit::icon(slot, "ui_cell_selected", size);
+    edge.preserve_aspect = false;
+    frames = {&back, &edge};
+    return kit::icon(slot, "m_question", icon);
+}
+
+void info_box(eng::Object& parent, ::lobby::GameScript_Material& m, eng::Object& receiver) {
+    auto& box = kit::panel(parent, kInfoBox, kit::PanelKind::Main);
+    eng::Object& o = box.object();
+    o.set_name("MaterialInfo");
+    ui::anchor(o, AnchorX::Right, AnchorY::Middle, {-24, 0});
+    eng::Object& head = kit::row(o, 16, kBigIcon.y + 8);
+    ui::anchor(head, AnchorX::Left, AnchorY::Top, {20, -20});
+    m.Sprite_Mat = &framed(head, {kBigIcon.x + 8, kBigIcon.y + 8}, kBigIcon, m.Flame_Mat);
+    auto& name = kit::text(head, "", kit::look::kTitle, kit::look::title, {260, 80});
+    name.align = ui::HAlign::Left;
+    name.wrap = true;
+    name.shrink_to_fit = true;
+    m.Label_Name = &name;
+    auto& found = kit::text(o, words(text::ui::kHuntFoundIn), kit::look::kSmall, kit::look::soft, {380, 26});
+    found.align = ui::HAlign::Left;
+    ui::anchor(found.object(), AnchorX::Left, AnchorY::Top, {20, -140});
+    eng::Object& places = kit::grid(o, kPlaceButton, 2, {12, 12});
+    ui::anchor(places, AnchorX::Center, AnchorY::Bottom, {0, 24});
+    for (std::size_t i = 0; i < 4; ++i) {
+        ui::Button& b = kit::button(places, "", kit::Style::Blue, msg::go_mat_place, int(i), kPlaceButton);
+        b.target = receiver.ref();
+        m.OB_drop_place[i] = b.object().ref();
+        m.Label_drop_text[i] = &kit::caption(b);
+    }
+}
+
+void drop_bar(eng::Object& parent, ::lobby::GameScript_Material& m, eng::Object& receiver) {
+    eng::Object& bar = parent.world().create("DropBar", &parent);
+    bar.add<ui::Widget>().size = kBarOpen;
+    ui::anchor(bar, AnchorX::Left, AnchorY::Middle, {8, 40});
+
+    auto& open = kit::panel(bar, kBarOpen, kit::PanelKind::Inner);
+    ui::anchor(open.object(), AnchorX::Left, AnchorY::Middle);
+    m.UI_NOWMAT_OPEN = open.object().ref();
+    auto& title =
+        kit::text(open.object(), words(text::ui::kHuntDrops), kit::look::kSmall, kit::look::soft, {200, 22});
+    ui::anchor(title.object(), AnchorX::Left, AnchorY::Top, {12, -4});
+    eng::Object& line = kit::row(open.object(), 8, 56);
+    ui::anchor(line, AnchorX::Left, AnchorY::Bottom, {10, 8});
+    m.NOWMAT_M1_ICON = &framed(line, {56, 56}, kBarIcon, m.NOWMAT_M1_FLAME);
+    m.NOWMAT_M1_Number = &kit::text(line, "0", kit::look::kBody, kit::look::gold, {64, 32});
+    m.NOWMAT_M2_ICON = &framed(line, {56, 56}, kBarIcon, m.NOWMAT_M2_FLAME);
+    m.NOWMAT_M2_Number = &kit::text(line, "0", kit::look::kBody, kit::look::gold, {64, 32});
+    ui::Button& fold =
+        kit::button(open.object(), "<", kit::Style::Grey, msg::Btn_NowMat_Open_Close, 0, {44, 44});
+    fold.target = receiver.ref();
+    ui::anchor(fold.object(), AnchorX::Right, AnchorY::Top, {-4, -4});
+
+    eng::Object& closed = parent.world().create("Closed", &bar);
+    closed.add<ui::Widget>().size = kBarClosed;
+    ui::anchor(closed, AnchorX::Left, AnchorY::Middle);
+    ui::Button& unfold = kit::button(closed, ">", kit::Style::Grey, msg::Btn_NowMat_Open_Close, 0, {48, 80});
+    unfold.target = receiver.ref();
+    m.UI_NOWMAT_CLOSE = closed.ref();
+}
+
+}  // namespace
+
+::lobby::GameScript_Material& add_material_panel(eng::World& world, eng::Object& info_parent,
+                                                 eng::Object& bar_parent) {
+    eng::Object& o = world.create("GameScript_Material", &info_parent);
+    o.add<ui::Widget>().size = kInfoBox;
+    ui::anchor(o, AnchorX::Stretch, AnchorY::Stretch);
+    auto& m = o.add<::lobby::GameScript_Material>();
+    info_box(o, m, o);
+    drop_bar(bar_parent, m, o);
+    // The page is chosen before the tab opens. Tabs and their sub-tab groups are the main
+    // screen's, reached by their handlers' names on the object that carries the play handlers.
+    m.Open_Tab = [](int tab, int page) {
+        if (tab == kHuntingTab && page >= 0 && ::lobby::Hunting_Pages::instance)
+            ::lobby::Hunting_Pages::instance->Select(page);
+        if (!::lobby::Lobby_Stages::instance) return;
+        eng::Object& screen = ::lobby::Lobby_Stages::instance->object();
+        if (page >= 0) screen.send_named("SelectInven_" + std::to_string(tab + 1) + "_in", page);
+        screen.send_named("selectbot", tab);
+    };
+    return m;
+}
+
+}  // namespace scenes::lobby
