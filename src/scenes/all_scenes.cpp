@@ -9,6 +9,7 @@
 #include "scenes/figures/map_gallery.hpp"
 #include "scenes/figures/zombie_figure.hpp"
 #include "scenes/kit_gallery.hpp"
+#include "scenes/lobby/popups.hpp"
 #include "scenes/lobby/comic_scene.hpp"
 #include "scenes/services/services_ui.hpp"
 
@@ -16,6 +17,7 @@ namespace scenes {
 
 void add_all(eng::World& world) {
     add_kit_gallery(world);
+    lobby::add_popups_scene(world);
     add_boot_scenes(world);
     add_comic_scene(world);
     add_raid_scene(world);
