@@ -219,15 +219,65 @@ TEST_F(Raid, ShotsCarryAShareOfTheBossHitPointsAndStrikeTheWallOnce) {
     EXPECT_EQ(shot.HP_BIM, 2000);
     const int damage = shot.Damage;
     const float base = shot.Pos_Y_Base;
+    const float fall_step = Bim_Trigger_BR::kFallFactor * shot.Speed / 60;
     eng::Ref<eng::Object> alive = o;
     run(0.6);
     ASSERT_TRUE(alive);
-    EXPECT_GE(o.position().y, base);
+    EXPECT_GE(o.position().y, base - fall_step);  // the last step down may pass the turning height
     EXPECT_LE(o.position().y, base + 1.1f);
     EXPECT_LT(o.position().x, -2);
     run(3);
     EXPECT_FALSE(alive);
     EXPECT_EQ(struck, damage);
+}
+
+TEST_F(Raid, AFallingShotDropsAWholeStepThenFliesLeft) {
+    eng::Object& o = world().create("shot");
+    o.set_position({0, 1});
+    auto& s = o.add<Bim_Trigger_BR>();
+    s.DownBim = true;
+    s.Speed = 6;
+    step();  // draws its turning height
+    s.Pos_Y = 0.99f;
+    o.set_position({0, 1});
+    step();
+    EXPECT_FLOAT_EQ(o.position().y, 1 - 7 * 6.f / 60);  // not held at 0.99
+    EXPECT_FLOAT_EQ(o.position().x, 0);
+    step();
+    EXPECT_FLOAT_EQ(o.position().x, -6.f / 60);
+}
+
+// Shots meet the boss where it is drawn: in the air its body rises over the muzzles and its
+// shield's bubble with it; landed, the body is back in every lane.
+TEST_F(Raid, HitAreasRiseWithTheFlyingBoss) {
+    eng::Object& o = world().instantiate(scenes::raid_boss_template(1), {8.5f, -3});
+    o.send(msg::SET_LV, 0);
+    auto& b = o.need<Enemy_BossRaid>();
+    auto& physics = world().service<eng::Physics>();
+    auto meets = [&](eng::Vec2 p, const eng::Collider* c) {
+        const auto found = physics.overlap_point(p);
+        return std::find(found.begin(), found.end(), c) != found.end();
+    };
+    const eng::Object& rig = o.need("figure/Raid1/rig");
+    const eng::Object& bubble = o.need("figure/Raid1/rig/shield");
+    const eng::Vec2 lane = o.position() + eng::Vec2{-1.2f, 0.9f};  // the hero's muzzle height, standing body
+
+    run(5.3);  // flying since 3 s, shield up since 5 s
+    ASSERT_EQ(b.PHASE_BOSS, Enemy_BossRaid::Phase_Fly);
+    ASSERT_GT(rig.local_position().y, 1.5f);
+    const eng::Vec2 centre = bubble.position();
+    EXPECT_TRUE(meets(centre + eng::Vec2{0, -2.95f}, b.Shield_Collider.get()));
+    EXPECT_FALSE(meets(centre + eng::Vec2{0, -3.25f}, b.Shield_Collider.get()));
+
+    b.Shield_Collider->object().send(msg::GetDamage, 100000);
+    step();
+    ASSERT_TRUE(b.Boss_Collider->enabled());
+    EXPECT_TRUE(meets(rig.position() + eng::Vec2{0, 1.7f}, b.Boss_Collider.get()));
+    EXPECT_FALSE(meets(lane, b.Boss_Collider.get()));
+
+    run(4.2);  // landed at 9 s
+    ASSERT_EQ(b.PHASE_BOSS, Enemy_BossRaid::Phase_Landed);
+    EXPECT_TRUE(meets(lane, b.Boss_Collider.get()));
 }
 
 }  // namespace

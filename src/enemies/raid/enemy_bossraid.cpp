@@ -372,7 +372,7 @@ void Bim_Trigger_BR::update() {
     const float dt = float(world().time().delta);
     const eng::Vec2 p = object().position();
     if (DownBim && p.y > Pos_Y)
-        object().set_position({p.x, std::max(Pos_Y, p.y - kFallFactor * Speed * dt)});
+        object().set_position({p.x, p.y - kFallFactor * Speed * dt});  // a whole step, past Pos_Y if so
     else
         object().set_position({p.x - Speed * dt, p.y});
 }

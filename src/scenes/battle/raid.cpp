@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "enemies/egg/event_target.hpp"
 #include "enemies/raid/enemy_bossraid.hpp"
@@ -24,13 +25,16 @@ using enemies::kEnemyAttackLayer;
 using enemies::kEnemyLayer;
 
 // A boss stands about 3.4 units tall from its feet; its box takes every lane's shot while it stands.
-// In the air its rig rises 1.8 units, over the muzzles: a flying boss is out of the shooters' reach
-// and the player shoots its bombs down instead.
+// In the air its rig rises 1.8 units, over the muzzles, and its box rises with it (Follow_Rig): a
+// flying boss is out of the shooters' reach and the player shoots its bombs down instead.
 constexpr float kBossHeight = 3.4f, kBossWidth = 2.2f;
 // The spawner sets a boss's feet well to the right; the picture stands this far left of them so that
 // its tail stays on screen.
 constexpr float kShift = -1.2f;
 constexpr float kShotTurnBase = -2.7f;  // falling shots level out from here to 1.1 above
+constexpr float kBubbleRadius = 3.1f;   // the drawn shield bubble, its outline included
+constexpr float kBubbleShards = 2.5f;   // the shield's shards, scaled from a zombie's to the bubble
+constexpr double kFxLife = 0.6;         // long enough for every raised burst and shard
 constexpr float kMeleeLife = 0.45f;
 constexpr int kBarOrder = 60, kMarkerOrder = 62, kShotOrder = 45, kFxOrder = 57;
 
@@ -208,6 +212,44 @@ eng::Template burst_template(std::string name, std::vector<std::string> frames, 
             }};
 }
 
+// An effect that its maker places at its own origin (a boss's or an egg's feet), raised to the
+// middle of the picture: `by` above that point, plus the height `rig` has risen to when one is
+// given, and scaled to the picture's size. The holder goes when the effect has played.
+eng::Template raised(eng::Template t, Vec2 by, float scale, double life, eng::Ref<eng::Object> rig = {}) {
+    const std::string name = t.name;
+    return {name, [t = std::move(t), by, scale, life, rig](eng::Object& o) {
+                eng::Object& fx = o.world().create(t.name, &o);
+                fx.set_local_position(by + Vec2{0, rig ? rig->local_position().y : 0.f});
+                fx.set_local_scale({scale, scale});
+                t.build(fx);
+                o.destroy(life);
+            }};
+}
+
+// Keeps the boss's hit boxes, bars and markers with its picture: the rig rises into the air for
+// the flying phase, and shots should meet the boss where it is drawn. Flying, the body is over
+// every muzzle and out of reach; the shield's bubble still dips into the hero's line.
+class Follow_Rig : public eng::Component {
+  public:
+    eng::Ref<eng::Object> rig;
+    eng::Ref<eng::BoxCollider> body;
+    float body_rest = 0;                        // the body box's offset height on the ground
+    std::vector<eng::Ref<eng::Object>> riders;  // lifted as the rig is, from where they stand
+    std::vector<Vec2> rest;
+
+    void update() override {
+        const float y = rig ? rig->local_position().y : 0.f;
+        if (y == lifted_) return;
+        lifted_ = y;
+        if (auto* b = body.get()) b->offset.y = body_rest + y;
+        for (std::size_t i = 0; i < riders.size(); ++i)
+            if (auto* r = riders[i].get()) r->set_local_position(rest[i] + Vec2{0, y});
+    }
+
+  private:
+    float lifted_ = 0;
+};
+
 eng::Template muzzle_template(eng::Color tint) {
     return {"RaidMuzzle", [tint](eng::Object& o) {
                 auto& s = sprite(o, "muzzle_2", kFxOrder, {1.2f, 0.8f});
@@ -264,12 +306,14 @@ void build_boss(eng::World& world, eng::Object& root, int key) {
         if (auto* f = fig_ref.get()) set_raid_shield(*f, on);
     };
 
-    // The shield's box stands in front of the body, so the first shot to arrive meets it.
+    // The shield's hit area is its bubble as drawn, so a shot meets it where it reaches the bubble.
+    eng::Object& rig = fig.need("rig");
+    const Vec2 bubble = fig.need("rig/shield").local_position();
     eng::Object& shield = world.create("shield_box", &root);
+    shield.set_local_position({kShift, 0});
     shield.set_tag(std::string(enemies::kTagShield));
     shield.set_layer(kEnemyLayer);
-    auto& sbox = shield.add<eng::BoxCollider>(Vec2{kBossWidth, kBossHeight + 0.6f},
-                                              Vec2{kShift - 0.5f, (kBossHeight + 0.6f) / 2});
+    auto& sbox = shield.add<eng::CircleCollider>(kBubbleRadius, bubble);
     sbox.is_trigger = true;
     sbox.set_enabled(false);
     shield.add<Boss_Shield>().Parent_Ob = root;
@@ -291,6 +335,13 @@ void build_boss(eng::World& world, eng::Object& root, int key) {
     add_markers(world, over, b.EF_STATE, top + 0.8f);
     b.OB_ACTIVE = over.need("status");
 
+    auto& follow = root.add<Follow_Rig>();
+    follow.rig = rig;
+    follow.body = box;
+    follow.body_rest = box.offset.y;
+    follow.riders = {shield, over};
+    follow.rest = {shield.local_position(), over.local_position()};
+
     // Attack 0 leaves the flying boss's mouth high up, 1 the landed boss's chest, 2 its claws.
     const std::array<Vec2, 3> points{Vec2{-1.4f, 3.9f}, Vec2{-1.5f, 1.1f}, Vec2{-1.4f, 1.1f}};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -301,8 +352,8 @@ void build_boss(eng::World& world, eng::Object& root, int key) {
     }
     b.Ob_Gunfire[0] = muzzle_template(st.tint);
     b.Ob_Gunfire[1] = muzzle_template(st.tint);
-    b.FX_DIE = boss_death_template();
-    b.FX_DIE_SD = shield_break_template();
+    b.FX_DIE = raised(boss_death_template(), {kShift, kBossHeight / 2}, 1, kFxLife, rig);
+    b.FX_DIE_SD = raised(shield_break_template(), Vec2{kShift, 0} + bubble, kBubbleShards, kFxLife, rig);
 }
 
 // Eggs and orbs: tougher and richer with every grade. Eggs leave materials of their grade, orbs
@@ -324,13 +375,48 @@ void check_grade(int grade) {
                                 std::to_string(kEggGrades));
 }
 
-eng::Template target_burst(bool orb, bool death) {
-    const eng::Color tint = orb ? eng::Color{0.7f, 0.85f, 1, 1} : eng::Color{1, 0.95f, 0.8f, 1};
-    if (death)
-        return burst_template(orb ? "OrbBurst" : "EggBurst", {"pop_0", "pop_1", "pop_2", "pop_3"}, 3.2f, tint,
-                              "explosion", 0.8f);
-    return burst_template(orb ? "OrbCrack" : "EggCrack", {"fx_die_0", "fx_die_1", "fx_die_2", "fx_die_3"},
-                          2.4f, tint, "egg_crack", 0.9f);
+constexpr float kTargetMiddle = 1.3f;  // an egg's or orb's middle above its foot point
+
+// The crack at the third stage: a puff from the target's middle.
+eng::Template target_crack(bool orb, eng::Color tint) {
+    return raised(
+        burst_template(orb ? "OrbCrack" : "EggCrack", {"fx_die_0", "fx_die_1", "fx_die_2", "fx_die_3"}, 2.4f,
+                       tint, "egg_crack", 0.9f),
+        {0, kTargetMiddle}, 1, kFxLife);
+}
+
+// The death: a burst from the target's middle, and its shell flying apart in pieces that spin and
+// fade, so the target is seen to break before its successor stands in its place.
+eng::Template target_death(bool orb, eng::Color tint) {
+    eng::Template pop = burst_template(orb ? "OrbBurst" : "EggBurst", {"pop_0", "pop_1", "pop_2", "pop_3"},
+                                       3.2f, tint, "explosion", 0.8f);
+    const std::string bit = orb ? "orb_shard" : "egg_shell_bit";
+    return {
+        pop.name, [pop, bit](eng::Object& o) {
+            eng::World& world = o.world();
+            const Vec2 mid{0, kTargetMiddle};
+            eng::Object& burst = world.create(pop.name, &o);
+            burst.set_local_position(mid);
+            pop.build(burst);
+            constexpr float kFly = 0.5f;
+            const Vec2 dirs[] = {{-1.3f, 1.0f}, {1.2f, 1.2f}, {-1.5f, -0.8f}, {1.4f, -0.7f}, {0.1f, 1.7f}};
+            int n = 0;
+            for (Vec2 d : dirs) {
+                eng::Object& piece = world.create("piece_" + std::to_string(n++), &o);
+                piece.set_local_position(mid);
+                piece.add<eng::SpriteRenderer>(bit, kFxOrder - 1);
+                auto& anim = piece.add<eng::Animation>();
+                eng::Clip c("fly", kFly, false);
+                c.position("", {{0, mid}, {kFly, mid + d}})
+                    .rotation("", {{0, 0.f}, {kFly, d.x * 200}})
+                    .color("", {{0, eng::colors::white},
+                                {kFly * 0.6f, eng::colors::white},
+                                {kFly, eng::colors::white.with_alpha(0)}});
+                anim.add(std::move(c));
+                anim.default_clip = "fly";
+            }
+            o.destroy(kFxLife);
+        }};
 }
 
 void build_target(eng::World& world, eng::Object& root, bool orb, int grade) {
@@ -368,8 +454,9 @@ void build_target(eng::World& world, eng::Object& root, bool orb, int grade) {
     t.Hp_Bar = hp.fill;
     t.Hp_Bar_Slow = hp.slow;
     add_markers(world, root, t.EF_STATE, 3.55f);
-    t.BREAK_OB = target_burst(orb, false);
-    t.DIE_OB = target_burst(orb, true);
+    const eng::Color tint = orb ? eng::Color{0.7f, 0.85f, 1, 1} : eng::Color{1, 0.95f, 0.8f, 1};
+    t.BREAK_OB = target_crack(orb, tint);
+    t.DIE_OB = target_death(orb, tint);
 }
 
 }  // namespace
