@@ -12,6 +12,7 @@
 #include "scenes/lobby/popups.hpp"
 #include "scenes/lobby/comic_scene.hpp"
 #include "scenes/services/services_ui.hpp"
+#include "scenes/lobby/lobby_scene.hpp"
 
 namespace scenes {
 
@@ -28,6 +29,7 @@ void add_all(eng::World& world) {
     add_shots_gallery(world);
     add_services_scenes(world);
     add_battle_scene(world);
+    lobby::add_lobby_scene(world);
 }
 
 }  // namespace scenes
