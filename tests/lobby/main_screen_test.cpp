@@ -39,7 +39,8 @@ class Lobby : public ::testing::Test {
         o.seed = 7;
         game = std::make_unique<app::Game>(o);
         game->prefs().set_int("Tutorial", 1);
-        game->start("GamePlay");
+        // Through the loading scene, so that the lasting managers stand before the lobby builds.
+        game->start("5_Loading_tolobby");
         for (int i = 0; i < 600 && !UI::instance; ++i) step();
         if (!UI::instance) throw std::runtime_error("the lobby did not open");
         run(0.5);
