@@ -1,7 +1,10 @@
 // The worst fight: the real battle scene with the hero firing on both clocks with double shots, two
 // friends, four robots, 100 enemies on the lanes, 500 pickups and floating numbers in the air.
 // Each iteration is one frame: update, physics and the draw list sent to the device. The counters
-// give the median and 99th percentile of those frames and the draw calls of the last one.
+// give the median and 99th percentile of those frames and the draw calls of the last one; "build"
+// is the part of drawing that makes the draw list, "device" the rest (the GL driver rasterising).
+// The budget: update + build at most 2 ms median and 4 ms at the 99th percentile, in at most 50
+// draw calls.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -119,7 +122,7 @@ struct Fight {
 void BM_WorstFight(benchmark::State& state) {
     Fight fight;
     auto& renderer = fight.game->world().service<eng::Renderer>();
-    std::vector<double> total, update, draw;
+    std::vector<double> total, update, draw, build, device, budget;
     using clock = std::chrono::steady_clock;
     auto ms = [](clock::time_point a, clock::time_point b) {
         return std::chrono::duration<double, std::milli>(b - a).count();
@@ -135,6 +138,9 @@ void BM_WorstFight(benchmark::State& state) {
         update.push_back(ms(t0, t1));
         draw.push_back(ms(t1, t2));
         total.push_back(ms(t0, t2));
+        build.push_back(renderer.build_ms());
+        device.push_back(ms(t1, t2) - renderer.build_ms());
+        budget.push_back(ms(t0, t1) + renderer.build_ms());
     }
     auto stats = [&](std::vector<double>& v, const std::string& name) {
         if (v.empty()) return;
@@ -156,6 +162,9 @@ void BM_WorstFight(benchmark::State& state) {
     stats(total, "frame");
     stats(update, "update");  // updates, routines, animation and physics
     stats(draw, "draw");      // the draw list and its submission to the device
+    stats(build, "build");    // making the draw list: layers, sorting, batching, vertices
+    stats(device, "device");  // the device drawing it
+    stats(budget, "budget");  // update + build
     state.counters["draw_calls"] = renderer.draw_calls();
     state.counters["objects"] = double(fight.game->world().object_count());
     state.counters["enemies"] = double(fight.game->world().find_all_with_tag("ENEMY").size());

@@ -473,6 +473,8 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         for (auto& l : colliders) {
             Collider::Link& a = *l;
             if (!usable(a) || !a.moves()) continue;
+            const unsigned touches = matrix[std::size_t(a.form.layer)];
+            if (touches == 0) continue;  // a layer that meets nothing needs no search
             b2AABB box = a.fixture->GetAABB(0);
             if (swept(a)) {
                 b2AABB from;
@@ -481,9 +483,10 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
             }
             QueryFn q([&](b2Fixture* f) {
                 Collider::Link& b = *link_of(f);
+                if (!((touches >> b.form.layer) & 1u)) return true;  // the cheapest test first
                 if (&b == &a || !usable(b) || f->GetBody() == a.fixture->GetBody()) return true;
                 if (!a.form.trigger && !b.form.trigger) return true;  // Box2D reports solid contacts
-                if (!leads(a, b) || !layers_touch(a.form.layer, b.form.layer)) return true;
+                if (!leads(a, b)) return true;
                 // The tree holds fattened boxes: check the true ones before the exact test.
                 if (!swept(a) && !swept(b) && !b2TestOverlap(box, f->GetAABB(0))) return true;
                 if (!overlapping(a, b)) return true;

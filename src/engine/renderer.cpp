@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <unordered_set>
@@ -157,7 +159,19 @@ struct Renderer::Impl {
     int next_layer = 1;
 
     std::unordered_set<SpriteRenderer*> sprites;
+    std::unordered_set<SpriteStrip*> strips;
     std::unordered_set<WorldText*> texts;
+    unsigned atlas_generation = 1;  // bumped by set_atlas, so remembered lookups are redone
+
+    // The world layer's draw list, kept from frame to frame so that it is not allocated again.
+    struct Item {
+        int order, page;  // equal orders draw page by page, so that a page's sprites batch
+        long long seq;
+        int part;
+        Component* what;
+        enum Kind : unsigned char { Sprite, Strip, Text } kind;
+    };
+    std::vector<Item> items;
 
     // The frame being drawn.
     Letterbox lb;
@@ -170,7 +184,8 @@ struct Renderer::Impl {
     SDL_Texture* batch = nullptr;
     bool in_frame = false;
     long long frames = 0;
-    int draw_calls = 0;  // geometry submissions of the frame being drawn, or of the last one
+    int draw_calls = 0;   // geometry submissions of the frame being drawn, or of the last one
+    double build_ms = 0;  // of the last frame, before the device drew it
     std::unordered_set<std::string> reported;
 
     explicit Impl(World& w) : world(w) {}
@@ -283,6 +298,14 @@ struct Renderer::Impl {
         return nullptr;
     }
 
+    const AtlasSprite* lookup(detail::SpriteLookup& l, const std::string& name) {
+        if (l.atlas == atlas_generation && l.name == name) return l.found;
+        l.name = name;
+        l.found = find(name);
+        l.atlas = atlas_generation;
+        return l.found;
+    }
+
     // -- batching --
 
     void flush() {
@@ -343,27 +366,19 @@ struct Renderer::Impl {
 
     // -- the world layer --
 
-    void draw_sprite(SpriteRenderer& s, const CameraView& view) {
-        if (s.sprite.empty()) return;
-        const AtlasSprite* a = find(s.sprite);
-        if (!a) return;
-        Page* p = page(a->page);
+    // A sprite of the world: `at` is where its pivot stands, `size` its world size, scaled and turned
+    // with its object.
+    void world_quad(const AtlasSprite& a, Vec2 at, Vec2 size, Vec2 pivot, Vec2 scale, float rot, Color color,
+                    Color flash, const CameraView& view) {
+        Page* p = page(a.page);
         if (!p) return;
-        Vec2 size = s.size;
-        const Vec2 own = a->info.size / Camera::kPixelsPerUnit;
+        const Vec2 own = a.info.size / Camera::kPixelsPerUnit;
         if (size.x <= 0 && size.y <= 0)
             size = own;
         else if (size.x <= 0)
             size.x = size.y * own.x / own.y;
         else if (size.y <= 0)
             size.y = size.x * own.y / own.x;
-        const Vec2 pivot = (s.pivot == Vec2{0.5f, 0.5f} && a->info.has_pivot) ? a->info.pivot : s.pivot;
-        const Object& o = s.object();
-        Vec2 scale = o.lossy_scale();
-        if (s.flip_x) scale.x = -scale.x;
-        if (s.flip_y) scale.y = -scale.y;
-        const float rot = o.rotation();
-        const Vec2 at = o.position() + o.draw_offset();
         static constexpr Vec2 unit[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         Vec2 corners[4];
         float lx = 1e30f, hx = -1e30f, ly = 1e30f, hy = -1e30f;
@@ -377,38 +392,78 @@ struct Renderer::Impl {
             hy = std::max(hy, corners[i].y);
         }
         if (hx < 0 || lx > Renderer::kWidth || hy < 0 || ly > Renderer::kHeight) return;
-        const float u0 = float(a->x) / float(p->w), u1 = float(a->x + a->w) / float(p->w);
-        const float v0 = float(a->y) / float(p->h), v1 = float(a->y + a->h) / float(p->h);
+        const float u0 = float(a.x) / float(p->w), u1 = float(a.x + a.w) / float(p->w);
+        const float v0 = float(a.y) / float(p->h), v1 = float(a.y + a.h) / float(p->h);
         const Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-        quad(p->texture, corners, uv, s.color);
-        if (s.flash.a > 0)
-            if (SDL_Texture* sil = silhouette(a->page))
-                quad(sil, corners, uv, s.flash.with_alpha(s.flash.a * s.color.a));
+        quad(p->texture, corners, uv, color);
+        if (flash.a > 0)
+            if (SDL_Texture* sil = silhouette(a.page))
+                quad(sil, corners, uv, flash.with_alpha(flash.a * color.a));
+    }
+
+    void draw_sprite(SpriteRenderer& s, const CameraView& view) {
+        const AtlasSprite* a = s.lookup_.found;
+        if (!a) return;
+        const Vec2 pivot = (s.pivot == Vec2{0.5f, 0.5f} && a->info.has_pivot) ? a->info.pivot : s.pivot;
+        const Object& o = s.object();
+        Vec2 scale = o.lossy_scale();
+        if (s.flip_x) scale.x = -scale.x;
+        if (s.flip_y) scale.y = -scale.y;
+        world_quad(*a, o.position() + o.draw_offset(), s.size, pivot, scale, o.rotation(), s.color, s.flash,
+                   view);
+    }
+
+    void draw_part(SpriteStrip& s, int part, const CameraView& view) {
+        const AtlasSprite* a = s.lookups_[std::size_t(part)].found;
+        const SpriteStrip::Part& p = s.parts[std::size_t(part)];
+        if (!a) return;
+        const Object& o = s.object();
+        world_quad(*a, o.transform_point(p.offset) + o.draw_offset(), p.size, {0.5f, 0.5f}, o.lossy_scale(),
+                   o.rotation(), p.color, colors::clear, view);
     }
 
     void draw_world(Renderer& self) {
         const Camera* cam = Camera::find_main(world);
         const CameraView view = cam ? cam->view() : CameraView{};
-        struct Item {
-            int order;
-            long long seq;
-            SpriteRenderer* sprite;
-            WorldText* text;
-        };
-        std::vector<Item> items;
-        items.reserve(sprites.size() + texts.size());
-        for (SpriteRenderer* s : sprites)
-            if (!s->object().destroyed()) items.push_back({s->order, s->draw_seq_, s, nullptr});
+        items.clear();
+        items.reserve(sprites.size() + strips.size() * 8 + texts.size());
+        for (SpriteRenderer* s : sprites) {
+            if (s->object().destroyed() || s->sprite.empty()) continue;
+            if (const AtlasSprite* a = lookup(s->lookup_, s->sprite))
+                items.push_back({s->order, a->page, s->draw_seq_, 0, s, Item::Sprite});
+        }
+        for (SpriteStrip* s : strips) {
+            if (s->object().destroyed()) continue;
+            s->lookups_.resize(s->parts.size());
+            for (std::size_t i = 0; i < s->parts.size(); ++i) {
+                const SpriteStrip::Part& p = s->parts[i];
+                if (!p.shown || p.sprite.empty() || p.color.a <= 0) continue;
+                if (const AtlasSprite* a = lookup(s->lookups_[i], p.sprite))
+                    items.push_back({s->order, a->page, s->draw_seq_, int(i), s, Item::Strip});
+            }
+        }
         for (WorldText* t : texts)
-            if (!t->object().destroyed()) items.push_back({t->order, t->draw_seq_, nullptr, t});
+            if (!t->object().destroyed())
+                items.push_back({t->order, INT_MAX, t->draw_seq_, 0, t, Item::Text});
         std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-            return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+            if (a.order != b.order) return a.order < b.order;
+            if (a.page != b.page) return a.page < b.page;
+            return a.seq != b.seq ? a.seq < b.seq : a.part < b.part;
         });
         for (const Item& it : items) {
-            if (it.sprite)
-                guarded("draw", it.sprite, [&] { draw_sprite(*it.sprite, view); });
-            else
-                guarded("draw", it.text, [&] { it.text->draw(self, view); });
+            switch (it.kind) {
+                case Item::Sprite:
+                    guarded("draw", it.what,
+                            [&] { draw_sprite(*static_cast<SpriteRenderer*>(it.what), view); });
+                    break;
+                case Item::Strip:
+                    guarded("draw", it.what,
+                            [&] { draw_part(*static_cast<SpriteStrip*>(it.what), it.part, view); });
+                    break;
+                case Item::Text:
+                    guarded("draw", it.what, [&] { static_cast<WorldText*>(it.what)->draw(self, view); });
+                    break;
+            }
         }
     }
 
@@ -466,6 +521,7 @@ Renderer::~Renderer() {
     impl_->drop_device();
     // Components that outlive us must not reach back.
     impl_->sprites.clear();
+    impl_->strips.clear();
     impl_->texts.clear();
 }
 
@@ -488,6 +544,7 @@ void Renderer::set_atlas(Atlas atlas) {
     impl_->atlas = std::move(atlas);
     impl_->atlas_loaded = true;
     impl_->reported.clear();
+    ++impl_->atlas_generation;
     if (impl_->device) {
         for (Page& p : impl_->device->pages) {
             if (p.texture) SDL_DestroyTexture(p.texture);
@@ -531,6 +588,7 @@ Letterbox Renderer::letterbox() const {
 
 long long Renderer::frames() const { return impl_->frames; }
 int Renderer::draw_calls() const { return impl_->draw_calls; }
+double Renderer::build_ms() const { return impl_->build_ms; }
 
 void Renderer::draw() {
     Impl& m = *impl_;
@@ -540,7 +598,9 @@ void Renderer::draw() {
     if (m.out_w <= 0 || m.out_h <= 0) return;
     m.lb = Letterbox::fit(m.out_w, m.out_h);
     m.text_scale = m.lb.scale;
+    const auto start = std::chrono::steady_clock::now();
     m.render(*this, true);
+    m.build_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     SDL_RenderPresent(m.device->sdl);
     ++m.frames;
 }
@@ -679,6 +739,11 @@ bool Renderer::texture(const Texture& t, const Rect& dst, Color tint) {
 void SpriteRenderer::on_enable() { world().service<Renderer>().impl_->sprites.insert(this); }
 void SpriteRenderer::on_disable() {
     if (auto* r = world().find_service<Renderer>()) r->impl_->sprites.erase(this);
+}
+
+void SpriteStrip::on_enable() { world().service<Renderer>().impl_->strips.insert(this); }
+void SpriteStrip::on_disable() {
+    if (auto* r = world().find_service<Renderer>()) r->impl_->strips.erase(this);
 }
 
 void WorldText::on_enable() { world().service<Renderer>().impl_->texts.insert(this); }

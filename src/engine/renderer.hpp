@@ -3,7 +3,8 @@
 // window's real pixel size so that it stays sharp on dense screens.
 //
 // A frame is the layers in order. Layer 0 is the world: every active SpriteRenderer and WorldText
-// through the main camera, by sorting order and then creation order. The UI adds its own layer:
+// through the main camera, by sorting order, then atlas page (so that a page batches), then
+// creation order. The UI adds its own layer:
 //
 //   int id = world.service<eng::Renderer>().add_layer(100, [&](eng::DrawList& out) { root.draw(out); });
 //
@@ -22,6 +23,7 @@ namespace eng {
 
 class World;
 class SpriteRenderer;
+class SpriteStrip;
 class WorldText;
 
 // Where the canvas sits in a window: scaled to fit whole and centred on whole pixels.
@@ -64,6 +66,9 @@ class Renderer : public DrawList {
     Letterbox letterbox() const;              // as of the window's current size
     long long frames() const;                 // frames drawn
     int draw_calls() const;                   // batches the last drawn frame sent to the device
+    // Milliseconds the last drawn frame took to build what it sends (layers, sorting, batching,
+    // vertices), before the device drew it.
+    double build_ms() const;
     // Atlas pages on the drawing device now. A page goes up when a sprite on it is first drawn, so
     // pages that nothing on screen uses (another battle map's, say) cost no texture memory.
     int pages_loaded() const;
@@ -82,6 +87,7 @@ class Renderer : public DrawList {
 
   private:
     friend class SpriteRenderer;
+    friend class SpriteStrip;
     friend class WorldText;
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -1,13 +1,25 @@
 #pragma once
 // A sprite drawn in the world from the atlases, by name.
 #include <string>
+#include <vector>
 
 #include "engine/object.hpp"
 
 namespace eng {
 
+struct AtlasSprite;
+
 // Creation order shared by everything drawn in the world, so sprites and world text sort together.
 long long next_draw_seq();
+
+namespace detail {
+// The atlas entry a name was last found as, so that drawing looks a name up only when it changes.
+struct SpriteLookup {
+    std::string name;
+    const AtlasSprite* found = nullptr;
+    unsigned atlas = 0;  // the renderer's atlas generation it was found in
+};
+}  // namespace detail
 
 class SpriteRenderer : public Component {
   public:
@@ -17,7 +29,7 @@ class SpriteRenderer : public Component {
 
     std::string sprite;           // atlas name; empty draws nothing
     Color color = colors::white;  // tint, alpha included
-    int order = 0;                // higher draws later; equal orders draw in creation order
+    int order = 0;                // higher draws later; equal orders by atlas page, then creation order
     bool flip_x = false, flip_y = false;
     Vec2 pivot{0.5f, 0.5f};       // the point of the sprite that sits at the object's position; left at
                                   // the centre, the atlas's pivot for the sprite applies where it has one
@@ -31,6 +43,38 @@ class SpriteRenderer : public Component {
   private:
     friend class Renderer;
     long long draw_seq_ = next_draw_seq();  // creation order, to keep equal orders stable
+    detail::SpriteLookup lookup_;
+};
+
+// Several sprites that one object draws, such as the digits of a floating number: each part is
+// centred at a point of the object's space and turns and scales with it. One component in place of
+// an object per sprite. Parts sort with the world's sprites by the strip's order, in part order.
+//
+//   auto& row = number.add<eng::SpriteStrip>(kNumberOrder);
+//   row.parts.push_back({"num_n_4", {0.3f, 0}, {0.4f, 0.55f}});
+class SpriteStrip : public Component {
+  public:
+    struct Part {
+        std::string sprite;  // atlas name; empty draws nothing
+        Vec2 offset{};       // the part's centre in the object's space (world units)
+        Vec2 size{};         // world units; zero takes the sprite's own size at 60 px a unit
+        Color color = colors::white;
+        bool shown = true;
+    };
+
+    SpriteStrip() = default;
+    explicit SpriteStrip(int sorting_order) : order(sorting_order) {}
+
+    std::vector<Part> parts;
+    int order = 0;
+
+    void on_enable() override;
+    void on_disable() override;
+
+  private:
+    friend class Renderer;
+    long long draw_seq_ = next_draw_seq();
+    std::vector<detail::SpriteLookup> lookups_;  // by part, kept by the renderer
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "battle/numbers/floating_numbers.hpp"
 #include "engine/animation.hpp"
 #include "engine/camera.hpp"
+#include "scenes/battle/shots.hpp"
 #include "shots_support.hpp"
 
 namespace shotstest {
@@ -49,6 +50,26 @@ TEST_F(Numbers, ImgTextGrowsLeftAndCapsAtSixNines) {
          std::vector<std::pair<int, std::string>>{{1000000, "999999___"}, {305, "503"}}) {
         wide.object().send(msg::SetTextData, n);
         EXPECT_EQ(shown(wide), expected) << n;
+    }
+}
+
+TEST_F(Numbers, ImgTextOnAStripShowsTheSameDigitsAndKeepsTheIcon) {
+    auto& o = world->instantiate(scenes::number_template(2), {0, 0}, 0);  // gold: digits and a coin
+    auto& t = o.need<Img_Text>();
+    ASSERT_TRUE(t.Digits);
+    const auto& parts = t.Digits->parts;
+    ASSERT_EQ(parts.size(), 7u);
+    auto shown = [&] {
+        std::string out;
+        for (std::size_t i = 0; i < 6; ++i)
+            if (parts[i].shown) out += parts[i].sprite.back();
+        return out;
+    };
+    for (const auto& [n, expected] :
+         std::vector<std::pair<int, std::string>>{{7, "7"}, {305, "503"}, {1000000, "999999"}, {-40, "0"}}) {
+        o.send(msg::SetTextData, n);
+        EXPECT_EQ(shown(), expected) << n;
+        EXPECT_TRUE(parts[6].shown) << "the icon after the digits is left alone";
     }
 }
 

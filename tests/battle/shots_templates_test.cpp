@@ -28,6 +28,13 @@ class Templates : public Field {
                 EXPECT_TRUE(atlas.find(r->sprite)) << t.name << ": " << r->sprite;
             }
         }
+        for (auto* strip : o.get_all_in_children<eng::SpriteStrip>(true)) {
+            for (const auto& part : strip->parts) {
+                if (!part.sprite.empty()) {
+                    EXPECT_TRUE(atlas.find(part.sprite)) << t.name << ": " << part.sprite;
+                }
+            }
+        }
         if (auto* n = o.get<Img_Text>()) {
             for (const auto& s : n->Sprite) EXPECT_TRUE(atlas.find(s)) << t.name << ": " << s;
         }

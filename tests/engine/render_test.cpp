@@ -373,6 +373,52 @@ TEST_F(OffscreenFrame, APageGoesUpWhenASpriteOnItIsFirstDrawn) {
     EXPECT_EQ(r.pages_loaded(), 0);  // a new atlas starts with none
 }
 
+TEST_F(OffscreenFrame, EqualOrdersBatchByPageAndAStripDrawsItsParts) {
+    write("atlas.json", kFixture);
+    write_fixture_page(dir / "atlas_0.png");
+    write_fixture_page(dir / "atlas_1.png");
+    World w;
+    auto& r = w.service<Renderer>();
+    if (!r.ready()) GTEST_SKIP() << "no way to draw here";
+    r.load_atlas(dir.string());
+    auto& cam = w.create("camera").add<Camera>();
+    // Made alternating between two pages, at one order (the strip too): still one batch a page.
+    for (int i = 0; i < 10; ++i)
+        w.create("s").add<SpriteRenderer>(i % 2 ? "panel" : "red").object().set_position({float(i) - 5, -3});
+    // A strip on a doubled object: part 0 left of it, part 1 hidden right of it, part 2 above.
+    auto& row = w.create("row").add<SpriteStrip>();
+    row.object().set_position({0, 2});
+    row.object().set_local_scale({2, 2});
+    row.parts = {{"red", {-1, 0}, {0.5f, 0.5f}},
+                 {"red", {1, 0}, {0.5f, 0.5f}, colors::white, false},
+                 {"duo", {0, 1}, {0.5f, 0.5f}}};
+    w.frame(1 / 60.0);
+    r.draw();
+    EXPECT_LE(r.draw_calls(), 3) << "the background, then a batch a page";
+    EXPECT_GE(r.build_ms(), 0);
+
+    const fs::path png = dir / "frame.png";
+    ASSERT_TRUE(r.save_png(png.string()));
+    Pixels px(png);
+    ASSERT_TRUE(px.s);
+    auto at = [&](Vec2 world_point) {
+        const Vec2 c = cam.view().world_to_canvas(world_point);
+        return px.at(int(c.x), int(c.y));
+    };
+    EXPECT_TRUE(near(at({-2, 2}), 255, 0, 0)) << "part 0, scaled with its object " << str(at({-2, 2}));
+    EXPECT_TRUE(near(at({-2.6f, 2}), 0x14, 0x1a, 0x2e)) << "and only a unit wide " << str(at({-2.6f, 2}));
+    EXPECT_TRUE(near(at({2, 2}), 0x14, 0x1a, 0x2e)) << "a hidden part " << str(at({2, 2}));
+    // A part is centred on its point, whatever pivot the atlas gives the sprite: green above blue.
+    EXPECT_TRUE(near(at({0, 4.3f}), 0, 255, 0)) << str(at({0, 4.3f}));
+    EXPECT_TRUE(near(at({0, 3.7f}), 0, 0, 255)) << str(at({0, 3.7f}));
+
+    row.parts[0].sprite = "duo";  // a changed name is looked up again
+    r.save_png(png.string());
+    Pixels again(png);
+    const Vec2 c = cam.view().world_to_canvas({-2, 2.3f});
+    EXPECT_TRUE(near(again.at(int(c.x), int(c.y)), 0, 255, 0)) << str(again.at(int(c.x), int(c.y)));
+}
+
 // ---- the window loop ----
 
 namespace {

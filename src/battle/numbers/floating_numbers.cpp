@@ -34,6 +34,14 @@ void Img_Text::awake() { on(msg::SetTextData, &Img_Text::SetTextData); }
 
 void Img_Text::SetTextData(int n) {
     const numbers::Digits d = numbers::img_digits(n);
+    if (eng::SpriteStrip* strip = Digits.get()) {
+        const std::size_t parts = std::min(strip->parts.size(), std::size_t(std::max(DigitParts, 0)));
+        for (std::size_t i = 0; i < parts; ++i) {
+            eng::SpriteStrip::Part& p = strip->parts[i];
+            if (i < 6) p.sprite = Sprite[std::size_t(d.digit[i])];
+            p.shown = int(i) < d.shown;
+        }
+    }
     for (std::size_t i = 0; i < NumberRender.size(); ++i) {
         eng::SpriteRenderer* r = NumberRender[i].get();
         if (!r) continue;

@@ -17,6 +17,10 @@ class Img_Text : public eng::Component {
   public:
     std::vector<eng::Ref<eng::SpriteRenderer>> NumberRender;  // at least 6
     std::array<std::string, 10> Sprite;                       // Sprite[d] shows digit d
+    // Or one strip drawing them all: its first DigitParts parts are the renderers, weight 10^i
+    // first; the parts after them (an icon) are left as they are.
+    eng::Ref<eng::SpriteStrip> Digits;
+    int DigitParts = 6;
 
     void awake() override;
     void SetTextData(int n);

@@ -7,15 +7,16 @@
 #include "core/messages.hpp"
 #include "core/tables/data_table_manager.hpp"
 #include "enemies/items/pickups.hpp"
+#include "enemies/zombie/enemy_family.hpp"
 #include "engine/physics.hpp"
 #include "engine/world.hpp"
 
 void ItemManager::start() {
     instance = this;
-    // Pickups fall through one another and let shots pass.
+    // Pickups fall through one another and let shots and enemies pass.
     auto& physics = world().service<eng::Physics>();
-    physics.set_collides(items::kItemLayer, items::kItemLayer, false);
-    physics.set_collides(items::kItemLayer, kShotLayer, false);
+    for (int layer : {items::kItemLayer, kShotLayer, enemies::kEnemyLayer, enemies::kEnemyAttackLayer})
+        physics.set_collides(items::kItemLayer, layer, false);
 }
 
 void ItemManager::on_destroy() {

@@ -139,6 +139,8 @@ void Pickup::update() {
             v = {0, 0};
             body_->gravity_scale = 0;
             landed_ = true;
+            // A pickup at rest needs no body: its collider stays for a tap, now standing still.
+            if (MODE_HUNTING) body_->set_enabled(false);
         }
     }
     if (moved) {

@@ -71,7 +71,14 @@ void flying_body(eng::Object& o, float radius, float gravity = 0) {
 
 // Multiplies the alpha of every sprite under the animated object.
 void fade_all(eng::Object& o, float alpha) {
-    for (auto* r : o.get_all_in_children<eng::SpriteRenderer>(true)) r->color.a = alpha;
+    // Runs each frame for every number and hit: a plain walk, nothing gathered.
+    for (const auto& c : o.components()) {
+        if (auto* r = dynamic_cast<eng::SpriteRenderer*>(c.get()))
+            r->color.a = alpha;
+        else if (auto* strip = dynamic_cast<eng::SpriteStrip*>(c.get()))
+            for (auto& p : strip->parts) p.color.a = alpha;
+    }
+    for (eng::Object* child : o.children()) fade_all(*child, alpha);
 }
 
 // A pop: grows from `from` to `peak` quickly, settles at 1, fades out over the last part; the
@@ -359,22 +366,18 @@ eng::Template number_template(int kind) {
                 const float h = look.height, digit_w = h * 0.62f;
                 for (int d = 0; d < 10; ++d)
                     text.Sprite[std::size_t(d)] = std::string(look.digits) + "_" + std::to_string(d);
-                // Renderer i holds the digit of weight 10^i: the right edge stays, numbers grow left.
+                // One strip draws the digits and the icon. Part i holds the digit of weight 10^i: the
+                // right edge stays, numbers grow left.
+                auto& strip = body.add<eng::SpriteStrip>(kNumberOrder + 1);
                 const float right = look.icon ? 0.f : digit_w;
-                for (int i = 0; i < 6; ++i) {
-                    auto& digit = w.create("digit_" + std::to_string(i), &body);
-                    digit.set_local_position({right - digit_w * float(i), 0});
-                    auto& r = digit.add<eng::SpriteRenderer>(text.Sprite[0], kNumberOrder + 1);
-                    r.size = {h * 66.f / 92.f, h};
-                    r.color = look.tint;
-                    text.NumberRender.push_back(&r);
-                    digit.set_active(i == 0);
-                }
-                if (look.icon) {
-                    auto& icon = w.create("icon", &body);
-                    icon.set_local_position({digit_w * 1.2f, 0});
-                    icon.add<eng::SpriteRenderer>(look.icon, kNumberOrder + 1).size = {h * 1.1f, h * 1.1f};
-                }
+                for (int i = 0; i < 6; ++i)
+                    strip.parts.push_back({text.Sprite[0],
+                                           {right - digit_w * float(i), 0},
+                                           {h * 66.f / 92.f, h},
+                                           look.tint,
+                                           i == 0});
+                if (look.icon) strip.parts.push_back({look.icon, {digit_w * 1.2f, 0}, {h * 1.1f, h * 1.1f}});
+                text.Digits = &strip;
                 if (look.bang) {
                     auto& bang = w.create("bang", &body);
                     bang.set_local_position({digit_w * 1.45f, h * 0.2f});
