@@ -3,11 +3,14 @@
 #include <string>
 
 #include "core/messages.hpp"
+#include "core/record/data_manager.hpp"
 #include "core/tables/data_table_manager.hpp"
 #include "core/text/text_ids.hpp"
+#include "lobby/main/game_script_ui.hpp"
 #include "lobby/stages/stage_card.hpp"
 #include "lobby/stages/stage_pages.hpp"
 #include "lobby/stages/stage_play.hpp"
+#include "lobby/wallet/game_script_qvn.hpp"
 #include "scenes/kit/kit.hpp"
 
 namespace scenes::lobby {
@@ -21,7 +24,7 @@ using ui::AnchorY;
 // Interface texts of the four modes.
 constexpr int kHuntingWord = 345, kBossRaidWord = 169, kDefenseWord = 346, kEventWord = 103;
 constexpr kit::Vec2 kDefaultBody{1180, 470};
-constexpr float kTabsHeight = 56, kCardHeight = 116, kGap = 10;
+constexpr float kTabsHeight = 56, kCardHeight = 116, kGap = 10, kTicketLine = 54;
 constexpr kit::Vec2 kMapThumb{184, 100}, kBoss{76, 76}, kDrop{72, 72}, kDropIcon{56, 56};
 constexpr kit::Vec2 kPlayButton{170, 64};
 
@@ -120,23 +123,23 @@ void stage_card(eng::Object& list, float width, int mode, int stage, eng::Object
     c.BTN_LOCKED = locked.ref();
 }
 
-// A line with the ticket icon and the wallet's count of the shown mode's kind.
-::lobby::Ticket_Count& ticket_line(eng::Object& page, ui::Image*& icon_out) {
+// A line with the ticket icon and the wallet's count of one kind, at the page's top right.
+void ticket_line(eng::Object& page, const char* icon, core::TicketKind kind) {
     eng::Object& line = kit::row(page, 8, 44);
     ui::anchor(line, AnchorX::Right, AnchorY::Top, {-16, -8});
     kit::text(line, words(text::ui::kHuntTickets), kit::look::kSmall, kit::look::soft, {90, 30}).align =
         ui::HAlign::Right;
-    icon_out = &kit::icon(line, "ticket_hunting", {40, 40});
+    kit::icon(line, icon, {40, 40});
     auto& count = kit::text(line, "0", kit::look::kBody, kit::look::gold, {60, 34});
     count.align = ui::HAlign::Left;
     auto& t = line.add<::lobby::Ticket_Count>();
+    t.kind = kind;
     t.label = &count;
-    return t;
 }
 
 // A scroll list of stage cards that opens on the next stage to play, then keeps its place.
 void card_list(eng::Object& page, kit::Vec2 size, int mode, int stages, eng::Object& handlers) {
-    ui::ScrollList& list = kit::scroll_list(page, size, kGap);
+    ui::ScrollList& list = kit::scroll_list(page, {size.x, size.y - kTicketLine}, kGap);
     list.object().set_name(mode == 0 ? "HuntingList" : "RaidList");
     ui::anchor(list.object(), AnchorX::Center, AnchorY::Bottom, {0, 0});
     const float width = list.view_size().x - 28;
@@ -144,11 +147,11 @@ void card_list(eng::Object& page, kit::Vec2 size, int mode, int stages, eng::Obj
     list.object().add<::lobby::Scroll_To_Next>().mode = mode;
 }
 
-eng::Object& page(eng::Object& root, const char* name, kit::Vec2 size) {
+eng::Ref<eng::Object> page(eng::Object& root, const char* name, kit::Vec2 size) {
     eng::Object& p = root.world().create(name, &root);
     p.add<ui::Widget>().size = size;
     ui::anchor(p, AnchorX::Center, AnchorY::Bottom);
-    return p;
+    return p.ref();
 }
 
 void defense_page(eng::Object& p, eng::Object& handlers) {
@@ -204,44 +207,70 @@ void event_page(eng::Object& p, kit::Vec2 size, eng::Object& handlers) {
     }
 }
 
+// The handlers read the main screen's state and hand it their follow-ups.
+void wire_screen(::lobby::Lobby_Stages& stages, GameScript_UI& screen) {
+    stages.OB_UI_BUFF_INFOR = screen.OB_UI_BUFF_INFOR;
+    stages.Label_Buff_Infor_Name = screen.Label_Buff_Infor_Name;
+    stages.Label_Buff_Infor = screen.Label_Buff_Infor;
+    eng::Ref<GameScript_UI> ui = &screen;
+    stages.Panel_Open = [ui] { return ui && ui->UI_1_STATE_BOOL; };
+    stages.After_Select_Zombie = [ui] {
+        if (!ui) return;
+        ui->UI_ONOFF();
+        ui->toclose();
+    };
+    stages.Map_Numb = [] {
+        return GameScript_QVN::instance ? GameScript_QVN::instance->Map_Numb
+                                        : core::record().Selected_Map_Number;
+    };
+}
+
 }  // namespace
 
-void add_hunting_tab(eng::World& world, eng::Object& panel) {
+void add_hunting_tab(eng::World& world, eng::Object& panel, GameScript_UI* screen) {
     const kit::Vec2 body = body_size(panel);
-    auto& handlers = panel.add<::lobby::Lobby_Stages>();
-    (void)handlers;
-    eng::Object& root = world.create("HuntingTab", &panel);
-    root.add<ui::Widget>().size = body;
-    ui::anchor(root, AnchorX::Stretch, AnchorY::Stretch);
+    eng::Object& handlers = screen ? screen->object() : panel;
+    auto& stages = handlers.add<::lobby::Lobby_Stages>();
+    if (screen) wire_screen(stages, *screen);
 
-    const kit::Vec2 page_size{body.x, body.y - kTabsHeight - kGap};
-    auto& pages = root.add<::lobby::Hunting_Pages>();
-    kit::TabRow& tabs = kit::tab_row(
-        root, {words(kHuntingWord), words(kBossRaidWord), words(kDefenseWord), words(kEventWord)},
-        "SelectInven_6_in", root.ref(), 0, {200, kTabsHeight});
-    ui::anchor(tabs.object(), AnchorX::Left, AnchorY::Top, {0, 0});
-    ui::Image* ticket_icon = nullptr;
-    ::lobby::Ticket_Count& tickets = ticket_line(root, ticket_icon);
-    pages.on_select = [&tabs, &tickets, ticket_icon](int mode) {
-        static constexpr const char* kIcons[4] = {"ticket_hunting", "ticket_raid", "ticket_defense",
-                                                  "ticket_event"};
-        static constexpr core::TicketKind kKinds[4] = {core::TicketKind::Occupation, core::TicketKind::Raid,
-                                                       core::TicketKind::Defense, core::TicketKind::Event};
-        if (tabs.selected() != mode) tabs.select(mode);
-        tickets.kind = kKinds[mode];
-        ticket_icon->sprite = kIcons[mode];
-    };
+    std::vector<eng::Ref<eng::Object>> pages;
+    kit::Vec2 page_size = body;
+    eng::Object* root = &panel;
+    ::lobby::Hunting_Pages* own = nullptr;
+    kit::TabRow* tabs = nullptr;
+    if (screen && screen->UI_6_IN.size() == 4) {
+        pages = screen->UI_6_IN;
+    } else {
+        root = &world.create("HuntingTab", &panel);
+        root->add<ui::Widget>().size = body;
+        ui::anchor(*root, AnchorX::Stretch, AnchorY::Stretch);
+        page_size = {body.x, body.y - kTabsHeight - kGap};
+        own = &root->add<::lobby::Hunting_Pages>();
+        tabs = &kit::tab_row(
+            *root, {words(kHuntingWord), words(kBossRaidWord), words(kDefenseWord), words(kEventWord)},
+            "SelectInven_6_in", root->ref(), 0, {200, kTabsHeight});
+        ui::anchor(tabs->object(), AnchorX::Left, AnchorY::Top, {0, 0});
+        for (const char* name : {"Hunting", "BossRaid", "BaseDefense", "Event"})
+            pages.push_back(page(*root, name, page_size));
+    }
+    card_list(*pages[0], page_size, int(BattleMode::Hunting), ::lobby::kHuntingStages, handlers);
+    card_list(*pages[1], page_size, int(BattleMode::BossRaid), ::lobby::kRaidStages, handlers);
+    defense_page(*pages[2], handlers);
+    event_page(*pages[3], page_size, handlers);
 
-    eng::Object& hunting = page(root, "Hunting", page_size);
-    card_list(hunting, page_size, int(BattleMode::Hunting), ::lobby::kHuntingStages, panel);
-    eng::Object& raid = page(root, "BossRaid", page_size);
-    card_list(raid, page_size, int(BattleMode::BossRaid), ::lobby::kRaidStages, panel);
-    eng::Object& defense = page(root, "BaseDefense", page_size);
-    defense_page(defense, panel);
-    eng::Object& event = page(root, "Event", page_size);
-    event_page(event, page_size, panel);
+    // Each page shows the count of its own ticket.
+    static constexpr const char* kIcons[4] = {"ticket_hunting", "ticket_raid", "ticket_defense",
+                                              "ticket_event"};
+    static constexpr core::TicketKind kKinds[4] = {core::TicketKind::Occupation, core::TicketKind::Raid,
+                                                   core::TicketKind::Defense, core::TicketKind::Event};
+    for (std::size_t m = 0; m < 4; ++m) ticket_line(*pages[m], kIcons[m], kKinds[m]);
 
-    pages.pages = {hunting.ref(), raid.ref(), defense.ref(), event.ref()};
+    if (own) {
+        own->pages = pages;
+        own->on_select = [tabs](int mode) {
+            if (tabs->selected() != mode) tabs->select(mode);
+        };
+    }
 }
 
 }  // namespace scenes::lobby

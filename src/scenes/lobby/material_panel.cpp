@@ -5,6 +5,7 @@
 #include "core/messages.hpp"
 #include "core/tables/data_table_manager.hpp"
 #include "core/text/text_ids.hpp"
+#include "lobby/main/game_script_ui.hpp"
 #include "lobby/stages/stage_pages.hpp"
 #include "lobby/stages/stage_play.hpp"
 #include "scenes/kit/kit.hpp"
@@ -95,23 +96,33 @@ void drop_bar(eng::Object& parent, ::lobby::GameScript_Material& m, eng::Object&
 }  // namespace
 
 ::lobby::GameScript_Material& add_material_panel(eng::World& world, eng::Object& info_parent,
-                                                 eng::Object& bar_parent) {
+                                                 eng::Object& bar_parent, GameScript_UI* screen) {
     eng::Object& o = world.create("GameScript_Material", &info_parent);
     o.add<ui::Widget>().size = kInfoBox;
     ui::anchor(o, AnchorX::Stretch, AnchorY::Stretch);
     auto& m = o.add<::lobby::GameScript_Material>();
     info_box(o, m, o);
     drop_bar(bar_parent, m, o);
-    // The page is chosen before the tab opens. Tabs and their sub-tab groups are the main
-    // screen's, reached by their handlers' names on the object that carries the play handlers.
-    m.Open_Tab = [](int tab, int page) {
-        if (tab == kHuntingTab && page >= 0 && ::lobby::Hunting_Pages::instance)
-            ::lobby::Hunting_Pages::instance->Select(page);
-        if (!::lobby::Lobby_Stages::instance) return;
-        eng::Object& screen = ::lobby::Lobby_Stages::instance->object();
-        if (page >= 0) screen.send_named("SelectInven_" + std::to_string(tab + 1) + "_in", page);
-        screen.send_named("selectbot", tab);
-    };
+    if (screen) {
+        eng::Ref<GameScript_UI> ui = screen;
+        m.Selected_Material = [ui] { return ui ? ui->STATE_MAT_SELECT : 0; };
+        // The state is set even while a popup blocks the lobby; the tab then stays shut.
+        m.Open_Tab = [ui](int tab, int page) {
+            if (!ui) return;
+            if (page >= 0) {
+                if (tab == GameScript_UI::Base) ui->UI_4_IN_STATE = page;
+                if (tab == GameScript_UI::Shop) ui->UI_5_IN_STATE = page;
+                if (tab == GameScript_UI::Hunting) ui->UI_6_IN_STATE = page;
+            }
+            ui->selectbot(tab);
+        };
+    } else {
+        // A gallery without the main screen: the panel's own hunting pages.
+        m.Open_Tab = [](int tab, int page) {
+            if (tab == kHuntingTab && page >= 0 && ::lobby::Hunting_Pages::instance)
+                ::lobby::Hunting_Pages::instance->Select(page);
+        };
+    }
     return m;
 }
 

@@ -7,10 +7,13 @@
 #include "engine/world.hpp"
 #include "lobby/material/game_script_material.hpp"
 
+class GameScript_UI;
+
 namespace scenes::lobby {
 
+// With the main screen, the box shows its `STATE_MAT_SELECT` and a drop place opens its tabs.
 ::lobby::GameScript_Material& add_material_panel(eng::World& world, eng::Object& info_parent,
-                                                 eng::Object& bar_parent);
+                                                 eng::Object& bar_parent, GameScript_UI* screen = nullptr);
 inline ::lobby::GameScript_Material& add_material_panel(eng::World& world, eng::Object& parent) {
     return add_material_panel(world, parent, parent);
 }
