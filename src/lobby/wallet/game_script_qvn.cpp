@@ -137,10 +137,13 @@ void GameScript_QVN::awake() {
     start_routine("WaitBlack", WaitBlack());
     PlayerData_Load();
     SetMap();
-    Set_Ability_Passive();
+    // The rules may register only when they start, with this scene's first frame; the cache is
+    // filled again then, before any zombie reads it.
+    if (DataBaseScript::instance) Set_Ability_Passive();
 }
 
 void GameScript_QVN::start() {
+    Set_Ability_Passive();
     Make_Monster();
     SetUI_Material();
 }

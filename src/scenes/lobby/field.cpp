@@ -226,6 +226,9 @@ GameScript_QVN& add_field(eng::World& world, eng::Object& root) {
         maps[std::size_t(base)] = m;
     }
 
+    // A record that names no base yet shows the first one.
+    maps[0] = maps[1];
+
     eng::Object& wall = world.create("Wall", &root);
     wall.set_position(kWallFoot);
     sprite(wall, std::string(wall_sprites()[0]), 5, {1.4f, 3.0f}).pivot = {0.5f, 0};
