@@ -174,7 +174,12 @@ void lasting_managers(eng::World& world, const std::string& first_run_scene) {
 
 void prepare_start(eng::World& world, const std::string& scene, const std::string& version) {
     world.service<BootInfo>().version = version;
-    if (!scene.empty() && scene != kLogoScene) lasting_managers(world, scene);
+    if (scene.empty() || scene == kLogoScene) return;
+    // Opened straight on a scene: the managers start first, so that its building finds the
+    // record, the tables and the rules in place, as it would coming through the boot.
+    lasting_managers(world, "");
+    world.frame(0);
+    DataManager::Instance().First_Run_If_None();
 }
 
 void add_boot_scenes(eng::World& world) {

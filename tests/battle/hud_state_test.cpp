@@ -37,8 +37,9 @@ class BattleScene : public ::testing::Test {
         EXPECT_TRUE(eng::log::unexpected_errors().empty()) << eng::log::unexpected_errors().front();
     }
 
-    // Opens the battle of `mode` and `stage` through its loading scene.
-    Hud& open(int mode, int stage, bool auto_fire = false) {
+    // Opens the battle of `mode` and `stage` through its loading scene, or straight from the
+    // command line with `scene` "Battle".
+    Hud& open(int mode, int stage, bool auto_fire = false, const std::string& scene = "4_Loading_tohunting") {
         app::GameOptions o;
         o.data_dir = dir.string();
         o.echo_log = false;
@@ -47,7 +48,7 @@ class BattleScene : public ::testing::Test {
         game->prefs().set_int("MODE", mode);
         game->prefs().set_int("STAGE", stage);
         game->prefs().set_int("autooff", auto_fire ? 1 : 0);
-        game->start("4_Loading_tohunting");
+        game->start(scene);
         for (int i = 0; i < 600 && !Hud::instance; ++i) step();
         if (!Hud::instance) throw std::runtime_error("the battle did not open");
         return *Hud::instance;
@@ -58,6 +59,12 @@ class BattleScene : public ::testing::Test {
     }
     static GameScript_Hunting& battle() { return *GameScript_Hunting::instance; }
 };
+
+TEST_F(BattleScene, OpensStraightFromTheCommandLine) {
+    Hud& hud = open(0, 1, false, "Battle");
+    run(1);
+    EXPECT_EQ(hud.State_Game_Hunting, 4);
+}
 
 TEST_F(BattleScene, StartPauseClearAndTheResultSavedOnce) {
     Hud& hud = open(0, 1);
@@ -128,7 +135,8 @@ TEST_F(BattleScene, TheFirstStageFallsToTheStartingPistolInAboutAMinute) {
         << "after " << t << " s: wave " << m.Now_Wave << ", out " << m.Out_Enemy << " of " << m.Max_Enemy
         << ", killed " << m.Killed_Enemy << ", wall " << battle().Player_Hp;
     EXPECT_LT(t, 90) << "killed " << m.Killed_Enemy;
-    std::printf("stage 1 ended after %.0f s in state %d, killed %d\n", t, hud.State_Game_Hunting, m.Killed_Enemy);
+    std::printf("stage 1 ended after %.0f s in state %d, killed %d\n", t, hud.State_Game_Hunting,
+                m.Killed_Enemy);
 }
 
 }  // namespace

@@ -81,6 +81,13 @@ void DataManager::Begin_Again() {
     if (auto* timers = DataStreamManager::instance.get()) timers->Take_Record_Timers();
 }
 
+void DataManager::First_Run_If_None() {
+    if (!EncryptedPrefs::Ready() || EncryptedPrefs::HasKey(kRecordKey)) return;
+    first_run();
+    apply_edits();
+    if (auto* timers = DataStreamManager::instance.get()) timers->Take_Record_Timers();
+}
+
 void DataManager::load_or_create() {
     if (!EncryptedPrefs::Ready()) return;  // no passphrase (logged at waking): leave the store alone
     if (EncryptedPrefs::HasKey(kRecordKey)) {

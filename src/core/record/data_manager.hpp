@@ -70,6 +70,9 @@ class DataManager : public Singleton<DataManager> {
     // built once more, which finds this manager standing instead of making a second one. That scene
     // becomes the first-run scene.
     void Begin_Again();
+    // A game opened straight on a scene (from the command line) starts its managers before that
+    // scene is built; with nothing stored, the first-run record is made then.
+    void First_Run_If_None();
     bool started() const { return started_; }
 
   private:
