@@ -99,6 +99,10 @@ Driver::~Driver() {
         std::error_code ec;
         std::filesystem::remove_all(temp_dir_, ec);
     }
+    for (const std::string& dir : device_dirs_) {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
 }
 
 Game& Driver::game() {
@@ -172,6 +176,21 @@ void Driver::execute(const ScriptLine& line) {
         game_->start(w.size() > 1 ? w[1] : "");
         started_ = true;
         frames(1);
+    } else if (cmd == "new-device") {
+        // The same player on another machine: this run ends, and the next start opens the game on a
+        // fresh data folder that shares this one's cloud folder.
+        need(0, 0, "new-device");
+        ensure_game();
+        std::string cloud = game_->settings().get_string("cloud_dir");
+        if (cloud.empty()) cloud = (std::filesystem::path(options_.data_dir) / "cloud").string();
+        game_.reset();
+        started_ = pressed_ = false;
+        std::string pattern = (std::filesystem::temp_directory_path() / "lastwall-drive-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw fail("could not make a temporary data folder");
+        device_dirs_.push_back(pattern);
+        options_.data_dir = pattern;
+        ensure_game();
+        game_->settings().set_json("cloud_dir", nlohmann::json(cloud).dump());
     } else if (cmd == "wait") {
         need(1, 1, "wait SECONDS");
         wait(to_number(w[1], "the time"));

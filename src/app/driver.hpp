@@ -65,6 +65,7 @@ class Driver {
     DriverOptions options_;
     std::ostream& out_;
     std::string temp_dir_;
+    std::vector<std::string> device_dirs_;  // data folders of the devices after the first
     std::unique_ptr<Game> game_;
     bool started_ = false, pressed_ = false;
     std::uint64_t monkey_state_;

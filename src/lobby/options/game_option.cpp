@@ -107,8 +107,15 @@ void Game_Option::start() {
     SetUI_Option();
     Check_Video_Btn();
     SetUI_Base_Buff();
-    Check_Tutorial();
+    start_routine("Tutorial", Tutorial_Later());
     SetUI_Fps();
+}
+
+// The lobby screen sets its first overlay when it starts; the tutorial waits a frame so that it is
+// not closed as it opens, whichever of the two starts first.
+eng::Routine Game_Option::Tutorial_Later() {
+    co_await eng::NextFrame();
+    Check_Tutorial();
 }
 
 void Game_Option::on_destroy() {
@@ -130,6 +137,7 @@ void Game_Option::SetUI_Option() {
     show(BTN_AUTO_ON, auto_fire);
     show(BTN_AUTO_OFF, !auto_fire);
     if (Label_Auto) Label_Auto->color = auto_fire ? kGreen : kWhite;
+    if (Sprite_Auto) Sprite_Auto->sprite = auto_fire ? "Btn_On" : "Btn_Off";
 
     // Five switches read "off" at 1; the fast mix result reads "on" at 1.
     const char* keys[kSwitches] = {options::kDamageNumbersOff, options::kEffects2dOff, options::kMusicOff,
@@ -347,10 +355,17 @@ void Game_Option::loadend(const std::string& text) {
         tox();
         return;
     }
-    message(kLoadDone, EffectManager::kMessageDone);
     // The wallet still holds the old record's values; until the reload builds a new one from the
     // loaded record, nothing may write them back over it.
     lobby::forget_wallet();
+    message(kLoadDone, EffectManager::kMessageDone);
+    start_routine("Reload", Reload_Later());
+}
+
+// The message goes with the old lobby, so the reload waits until it has been read. The waiting
+// overlay stays up meanwhile.
+eng::Routine Game_Option::Reload_Later() {
+    co_await eng::RealSeconds(kReloadDelay);
     world().load_scene(std::string(core::kLobbyScene));
 }
 

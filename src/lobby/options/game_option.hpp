@@ -33,12 +33,14 @@ class Game_Option : public eng::Component {
     enum Overlay { Normal = 0, Waiting = 3, SaveCheck = 4, LoadCheck = 5 };
     static constexpr const char* kSnapshotListTitle = "Your Saved Games!";
     static constexpr int kSnapshotListMax = 5;
+    static constexpr double kReloadDelay = 1.2;  // seconds the load's message shows before the reload
     static constexpr eng::Message<> tosignin_msg{"tosignin"};  // the sign-in button
 
     std::vector<eng::Ref<ui::Image>> Sprite_ONOFF;         // kSwitches switch sprites
     std::vector<eng::Ref<ui::Image>> Sprite_Btn_Fps;       // kFrameSets frame-rate buttons
     std::vector<eng::Ref<eng::Object>> Language_Selected;  // kLanguages markers
-    eng::Ref<eng::Object> BTN_AUTO_ON, BTN_AUTO_OFF;
+    eng::Ref<eng::Object> BTN_AUTO_ON, BTN_AUTO_OFF;       // the lobby's AUTO button, lit and dark
+    eng::Ref<ui::Image> Sprite_Auto;                       // the panel's auto-fire switch
     eng::Ref<ui::Label> Label_Auto, Label_Banner;
     eng::Ref<ui::Image> Sprite_Banner;
     eng::Ref<ui::Label> Label_UserName, Label_UserId, Label_Version;
@@ -112,6 +114,8 @@ class Game_Option : public eng::Component {
     int overlay() const { return overlay_; }
 
   private:
+    eng::Routine Tutorial_Later();
+    eng::Routine Reload_Later();
     void set_overlay(int state);
     bool signed_in_or_ask();
     int overlay_ = Normal;

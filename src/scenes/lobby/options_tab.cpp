@@ -29,17 +29,6 @@ constexpr float kRowHeight = 64;
 constexpr float kColumnGap = 16;
 constexpr Vec2 kSmallButton{176, 56};
 constexpr Vec2 kLanguageButton{196, 52};
-constexpr Vec2 kOverlayPanel{640, 300};
-
-// Turns its object steadily.
-class Spin : public eng::Component {
-  public:
-    float degrees_per_second = -180;
-    void update() override {
-        object().set_local_rotation(object().local_rotation() +
-                                    degrees_per_second * float(world().time().unscaled_delta));
-    }
-};
 
 struct Builder {
     eng::World& world;
@@ -112,7 +101,6 @@ struct Builder {
 };
 
 void build_switches(Builder& b, eng::Object& list) {
-    b.section(list, tx::kOptGraphics);
     const float half = (b.width - kColumnGap) / 2;
     eng::Object& g = b.pairs(list);
     b.switch_row(g, tx::kOptMusic, msg::Btn_BGM, Game_Option::Music, half);
@@ -120,16 +108,9 @@ void build_switches(Builder& b, eng::Object& list) {
     b.switch_row(g, tx::kOptDamageNumbers, msg::Btn_DT, Game_Option::DamageNumbers, half);
     b.switch_row(g, tx::kOptExtraEffects, msg::Btn_Effect_2d, Game_Option::Effects2d, half);
 
-    // Auto fire: an on and an off switch, one shown.
-    ui::Label* auto_label = nullptr;
-    eng::Object& fire = b.row(g, tx::kOptAutoFire, half, &auto_label);
-    b.options.Label_Auto = auto_label;
-    ui::Image& on = b.switch_image(fire, msg::Btn_toauto, "Btn_On");
-    on.object().set_name("Auto_On");
-    b.options.BTN_AUTO_ON = on.object();
-    ui::Image& off = b.switch_image(fire, msg::Btn_toauto, "Btn_Off");
-    off.object().set_name("Auto_Off");
-    b.options.BTN_AUTO_OFF = off.object();
+    // Auto fire: the lobby's AUTO button shows it too.
+    eng::Object& fire = b.row(g, tx::kOptAutoFire, half);
+    b.options.Sprite_Auto = &b.switch_image(fire, msg::Btn_toauto);
 
     b.switch_row(g, tx::kOptFastMixResults, msg::Btn_skip_skinmix, Game_Option::FastMix, half);
     // The stage download has a source only where a sheet host is set.
@@ -214,32 +195,6 @@ bool test_mode() {
     return core::settings().get_bool("test_mode");
 }
 
-// An overlay's card: a dimmer that blocks the lobby, a panel, its words, and buttons below them.
-eng::Object& overlay_card(eng::Object& overlay, int info_id) {
-    eng::World& world = overlay.world();
-    auto& dim = world.create("Dimmer", &overlay).add<ui::Image>("ui_dim");
-    dim.color = kit::look::ink.with_alpha(kit::look::kDim);
-    dim.takes_pointer = true;
-    ui::anchor(dim.object(), ui::AnchorX::Stretch, ui::AnchorY::Stretch);
-    ui::Image& card = kit::panel(overlay, kOverlayPanel);
-    ui::anchor(card.object(), ui::AnchorX::Center, ui::AnchorY::Middle);
-    ui::Label& say =
-        kit::text(card.object(), "", kit::look::kBody, kit::look::text, {kOverlayPanel.x - 80, 150});
-    say.wrap = true;
-    say.object().add<Language_Csv_2_Data>().CSVNUM = info_id;
-    ui::anchor(say.object(), ui::AnchorX::Center, ui::AnchorY::Top, {0, -40});
-    return card.object();
-}
-
-void confirm(Game_Option& options, eng::Object& overlay, int info_id, ui::Handler yes) {
-    eng::Object& card = overlay_card(overlay, info_id);
-    Builder b{overlay.world(), options, options.object(), kOverlayPanel.x};
-    auto& buttons = kit::row(card, 24, kit::look::kButtonHeight);
-    ui::anchor(buttons, ui::AnchorX::Center, ui::AnchorY::Bottom, {0, 36});
-    b.button(buttons, tx::kYes, kit::Style::Green, std::move(yes), 0, {200, kit::look::kButtonHeight});
-    b.button(buttons, tx::kNo, kit::Style::Red, msg::tox, 0, {200, kit::look::kButtonHeight});
-}
-
 }  // namespace
 
 Game_Option& add_options_tab(eng::World& world, eng::Object& panel) {
@@ -261,18 +216,6 @@ Game_Option& add_options_tab(eng::World& world, eng::Object& panel) {
     build_account(b, rows);
     if (test_mode()) build_debug(b, rows);
     return options;
-}
-
-void add_cloud_overlays(Game_Option& options, eng::Object& waiting, eng::Object& save_check,
-                        eng::Object& load_check) {
-    eng::Object& card = overlay_card(waiting, text::info::kCloudWaiting);
-    // The waiting card ends only with the client's answer; a turning star shows it is at work.
-    auto& star = waiting.world().create("Spinner", &card).add<ui::Image>("star_full");
-    star.size = {64, 64};
-    ui::anchor(star.object(), ui::AnchorX::Center, ui::AnchorY::Bottom, {0, 48});
-    star.object().add<Spin>();
-    confirm(options, save_check, text::info::kCloudSaveConfirm, msg::tosave);
-    confirm(options, load_check, text::info::kCloudLoadConfirm, msg::toload);
 }
 
 }  // namespace scenes::lobby

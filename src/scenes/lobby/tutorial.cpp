@@ -10,6 +10,7 @@
 #include "engine/world.hpp"
 #include "lobby/tutorial/lobby_tutorial.hpp"
 #include "scenes/kit/kit.hpp"
+#include "ui/button.hpp"
 #include "ui/image.hpp"
 #include "ui/label.hpp"
 #include "ui/layout.hpp"
@@ -83,6 +84,11 @@ Lobby_Tutorial& add_tutorial(eng::World& world, eng::Object& overlay) {
     tutorial.BTN_LEFT = nav(text::ui::kBack, kit::Style::Blue, msg::toleft, ui::AnchorX::Left, 28);
     tutorial.BTN_RIGHT = nav(text::ui::kNext, kit::Style::Green, msg::toright, ui::AnchorX::Right, -28);
     tutorial.BTN_END = nav(text::ui::kStart, kit::Style::Orange, msg::toend, ui::AnchorX::Right, -28);
+    // Closing early is the same as finishing: the tutorial stays in the options panel.
+    auto& close = world.create("Close", &card.object()).add<ui::Image>("ui_close");
+    close.size = {56, 56};
+    ui::anchor(close.object(), ui::AnchorX::Right, ui::AnchorY::Top, {-16, -16});
+    close.object().add<ui::Button>(msg::toend, 0, target.ref());
     tutorial.SetUI();
     return tutorial;
 }
