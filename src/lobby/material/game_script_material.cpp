@@ -14,6 +14,8 @@ namespace lobby {
 namespace {
 
 constexpr const char* kBarPref = "NowMat_State";
+// The close button of the box.
+constexpr eng::Message<int> kCloseInfo{"Close_Material_Info"};
 
 // Where each drop place leads: the bottom tab and the page of its sub-tab group (-1: none).
 struct Jump {
@@ -41,10 +43,12 @@ void GameScript_Material::awake() {
     instance = this;
     on(msg::go_mat_place, &GameScript_Material::go_mat_place);
     on(msg::Btn_NowMat_Open_Close, &GameScript_Material::Btn_NowMat_Open_Close);
+    on(kCloseInfo, [this](int) { Close_Info(); });
 }
 
 void GameScript_Material::start() {
-    SetUI_Material_Select();
+    if (Info_Box) Info_Box->set_active(false);
+    draw_selected();
     SetUI_NowMat_Open_Close();
 }
 
@@ -55,6 +59,15 @@ void GameScript_Material::on_destroy() {
 }
 
 void GameScript_Material::SetUI_Material_Select() {
+    draw_selected();
+    if (Info_Box) Info_Box->set_active(true);
+}
+
+void GameScript_Material::Close_Info() {
+    if (Info_Box) Info_Box->set_active(false);
+}
+
+void GameScript_Material::draw_selected() {
     const int k = Selected_Material ? Selected_Material() : now_selected;
     now_selected = k;
     now_selected_plus_1 = k + 1;
@@ -81,6 +94,7 @@ void GameScript_Material::go_mat_place(int i) { go_there_(int_drop_place.at(std:
 void GameScript_Material::go_there_(int code) {
     if (code >= 1 && code < kDropPlaces && stage_wallet().Level() >= Need_Lv[std::size_t(code)]) {
         const Jump j = kJumps[std::size_t(code)];
+        Close_Info();
         if (Open_Tab) Open_Tab(j.tab, j.page);
     }
     if (EffectManager::instance) EffectManager::instance->AudioPlay_Click(0);

@@ -23,6 +23,9 @@ class GameScript_Material : public eng::Component {
   public:
     inline static eng::Ref<GameScript_Material> instance;  // set when it wakes
 
+    // The box itself: shut at the start, shown by a pick (the main screen's `mat_btn`), shut again by
+    // its close button or a jump.
+    eng::Ref<eng::Object> Info_Box;
     std::array<eng::Ref<ui::Image>, 2> Flame_Mat;
     eng::Ref<ui::Image> Sprite_Mat;
     eng::Ref<ui::Label> Label_Name;
@@ -50,12 +53,16 @@ class GameScript_Material : public eng::Component {
     void on_destroy() override;
 
     void SetUI_Material_Select();
+    void Close_Info();
     void go_mat_place(int i);
     void go_there_(int code);
     void SetUI_NowMat_Zombie(int kind);
     void Btn_NowMat_Open_Close();
     void SetUI_NowMat_Open_Close();
     void SetUI_NowMat_Update();
+
+  private:
+    void draw_selected();
 };
 
 }  // namespace lobby

@@ -25,8 +25,9 @@ using ui::AnchorY;
 constexpr int kHuntingWord = 345, kBossRaidWord = 169, kDefenseWord = 346, kEventWord = 103;
 constexpr kit::Vec2 kDefaultBody{1180, 470};
 constexpr float kTabsHeight = 56, kCardHeight = 116, kGap = 10, kTicketLine = 54;
-constexpr kit::Vec2 kMapThumb{184, 100}, kBoss{76, 76}, kDrop{72, 72}, kDropIcon{56, 56};
+constexpr kit::Vec2 kMapThumb{184, 100}, kBoss{68, 68}, kDrop{68, 68}, kDropIcon{52, 52};
 constexpr kit::Vec2 kPlayButton{170, 64};
+constexpr int kRaidPortraits = 5;  // raid bosses with a portrait
 
 std::string words(int id) { return DataTableManager::Instance().GetLanguageData(id); }
 
@@ -92,7 +93,15 @@ void stage_card(eng::Object& list, float width, int mode, int stage, eng::Object
         }
         x += 3 * (kBoss.x + 6) + 24;
     } else {
-        x += 40;
+        // The raid's boss, drawn by the builder: the card itself shows only its drops.
+        const int boss = DataTableManager::Instance().refStage_B.at(stage).STAGE_BOSS_INDEX;
+        if (boss >= 1 && boss <= kRaidPortraits) {
+            caption(o, words(text::ui::kHuntBosses), kit::look::kSmall, kit::look::soft, {120, 24},
+                    AnchorX::Left, AnchorY::Top, {x, -4});
+            auto& face = kit::icon(o, "raid" + std::to_string(boss) + "_portrait", {84, 84});
+            ui::anchor(face.object(), AnchorX::Left, AnchorY::Middle, {x, -10});
+        }
+        x += 130;
     }
     caption(o, words(text::ui::kHuntDrops), kit::look::kSmall, kit::look::soft, {160, 24}, AnchorX::Left,
             AnchorY::Top, {x, -4});
@@ -199,7 +208,8 @@ void event_page(eng::Object& p, kit::Vec2 size, eng::Object& handlers) {
         auto& hint = caption(o, words(hints[stage - 1]), kit::look::kSmall, kit::look::soft, {380, 56},
                              AnchorX::Center, AnchorY::Top, {0, -66}, ui::HAlign::Center);
         hint.wrap = true;
-        ui::anchor(kit::icon(o, "ticket_event", {96, 96}).object(), AnchorX::Center, AnchorY::Middle, {0, 0});
+        ui::anchor(kit::icon(o, stage == 1 ? "egg1_0" : "orb1_0", {110, 110}).object(), AnchorX::Center,
+                   AnchorY::Middle, {0, 0});
         ui::Button& play = kit::button(o, words(text::ui::kHuntPlay), kit::Style::Green, msg::play_event,
                                        stage, kPlayButton);
         play.target = handlers.ref();

@@ -42,10 +42,16 @@ void info_box(eng::Object& parent, ::lobby::GameScript_Material& m, eng::Object&
     eng::Object& o = box.object();
     o.set_name("MaterialInfo");
     ui::anchor(o, AnchorX::Right, AnchorY::Middle, {-24, 0});
+    box.takes_pointer = true;
+    m.Info_Box = o.ref();
+    ui::Button& close = kit::button(o, "", kit::Style::Red, "Close_Material_Info", 0, {52, 52});
+    close.target = receiver.ref();
+    kit::icon(close.object(), "ui_close", {30, 30});
+    ui::anchor(close.object(), AnchorX::Right, AnchorY::Top, {-10, -10});
     eng::Object& head = kit::row(o, 16, kBigIcon.y + 8);
     ui::anchor(head, AnchorX::Left, AnchorY::Top, {20, -20});
     m.Sprite_Mat = &framed(head, {kBigIcon.x + 8, kBigIcon.y + 8}, kBigIcon, m.Flame_Mat);
-    auto& name = kit::text(head, "", kit::look::kTitle, kit::look::title, {260, 80});
+    auto& name = kit::text(head, "", kit::look::kTitle, kit::look::title, {220, 80});
     name.align = ui::HAlign::Left;
     name.wrap = true;
     name.shrink_to_fit = true;
