@@ -186,6 +186,7 @@ void Game_Option::Check_Tutorial() {
 void Game_Option::Btn_Fps(int n) {
     prefs().set_int(options::kFrameSet, n);
     SetUI_Fps();
+    SetUI_Option();  // the extra-effects switch follows the level just written
     if (auto* frames = FrameManager::instance.get()) frames->SetFrame();
     click();
 }

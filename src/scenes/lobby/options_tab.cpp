@@ -123,7 +123,12 @@ void build_switches(Builder& b, eng::Object& list) {
     ui::anchor(choices, ui::AnchorX::Right, ui::AnchorY::Middle, {-16, 0});
     for (int i = 0; i < Game_Option::kFrameSets; ++i) {
         ui::Button& choice = b.button(choices, tx::kFrameSetFirst + i, kit::Style::Grey, msg::Btn_Fps, i);
-        b.options.Sprite_Btn_Fps.push_back(choice.object().get<ui::Image>());
+        // The button animates its own tint, so the choice is painted on a face under the caption.
+        auto& face = b.world.create("Face", &choice.object())
+                         .add<ui::Image>(kit::button_sprite(kit::Style::Grey), ui::ImageType::Sliced);
+        face.size = kSmallButton;
+        face.object().set_sibling_index(0);
+        b.options.Sprite_Btn_Fps.push_back(&face);
     }
 }
 
@@ -134,10 +139,11 @@ void build_languages(Builder& b, eng::Object& list) {
     for (int i = 0; i < Game_Option::kLanguages; ++i) {
         ui::Button& choice =
             b.button(g, tx::kLanguageNameFirst + i, kit::Style::Blue, msg::BTN_LANGUAGE, i, kLanguageButton);
+        // The chosen language turns green: a green face under the caption.
         auto& mark = b.world.create("Selected", &choice.object());
-        auto& frame = mark.add<ui::Image>("ui_cell_selected", ui::ImageType::Sliced);
-        frame.size = kLanguageButton + Vec2{10, 10};
-        frame.depth = -1;
+        auto& face = mark.add<ui::Image>(kit::button_sprite(kit::Style::Green), ui::ImageType::Sliced);
+        face.size = kLanguageButton;
+        mark.set_sibling_index(0);
         b.options.Language_Selected.push_back(mark.ref());
     }
 }
