@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/game.hpp"
+#include "battle/hero/player_hero_lobby.hpp"
 #include "core/record/data_manager.hpp"
 #include "engine/input.hpp"
 #include "engine/log.hpp"
@@ -16,6 +17,7 @@
 #include "lobby/main/game_script_ui.hpp"
 #include "lobby/wallet/game_script_qvn.hpp"
 #include "platform/pref_store.hpp"
+#include "services/bgm_manager.hpp"
 #include "ui/button.hpp"
 #include "ui/image.hpp"
 
@@ -239,6 +241,29 @@ TEST_F(Lobby, StartPagesScoreLockAndReviewOnce) {
     r.Maxstageclear.at(1) = 1;
     ui().Check_Review();
     EXPECT_EQ(game->prefs().get_int("Review_View"), 1);
+}
+
+TEST_F(Lobby, PanelRefreshRedrawsTheSkillButtons) {
+    Player_Hero_Lobby* hero = Player_Hero_Lobby::instance.get();
+    ASSERT_NE(hero, nullptr);
+    ui().selectbot(UI::Hero);
+    // A skill learned in the panel: its lobby button shows, dimmed until its first charge.
+    core::record().Skill_Unlock.at(1) = true;
+    hero->Ult_On[1] = false;
+    ASSERT_TRUE(hero->ULT_BTN_OFF[1]);
+    hero->ULT_BTN_OFF[1]->set_active(false);
+    ui().UI_ONOFF();
+    EXPECT_TRUE(shown(ui().BTN_SKILL[1]));
+    EXPECT_FALSE(shown(ui().BTN_SKILL[0]));
+    EXPECT_TRUE(shown(hero->ULT_BTN_OFF[1]));
+    EXPECT_TRUE(shown(ui().UI_ON_OFF[1]));
+}
+
+TEST_F(Lobby, TheSceneTellsTheMusicItIsTheLobby) {
+    const BGM_SET* music = game->world().find_component<BGM_SET>();
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->STATE_BGM_, BGM_SET::TOLOBBY);
+    EXPECT_EQ(game->prefs().get_int("bgm"), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The main screen: overlays, panels, sub-tabs, the back key and the start-up presentation.
 #include <algorithm>
 
+#include "battle/hero/player_hero_lobby.hpp"
 #include "core/record/data_manager.hpp"
 #include "core/rules/data_base_script.hpp"
 #include "core/services.hpp"
@@ -333,6 +334,8 @@ void GameScript_UI::UI_ONOFF() {
         frame->set_active(false);
         frame->set_active(true);
     }
+    if (Player_Hero_Lobby* hero = Player_Hero_Lobby::instance.get()) hero->SetUI_Ult_btn();
+    // A skill learned in the panel brings its lobby button along.
     SetUI_Skill_On_Off();
 }
 

@@ -22,6 +22,7 @@
 #include "scenes/lobby/options_tab.hpp"
 #include "scenes/lobby/popups.hpp"
 #include "scenes/lobby/tutorial.hpp"
+#include "scenes/services/services_ui.hpp"
 #include "ui/canvas.hpp"
 #include "ui/layout.hpp"
 #include "ui/tween.hpp"
@@ -556,9 +557,11 @@ ui::Button& card_button(eng::Object& c, const std::string& text, kit::Style styl
     return b;
 }
 
-void close_x(eng::Object& c, UI& s, Vec2 size = kCard) {
-    ui::Button& x = kit::button(c, "", kit::Style::Red, UI::tox_msg, 0, {56, 56});
-    x.target = s.object().ref();
+// The card's close button; by default it leaves the overlay, else it answers as one of the card's
+// own buttons.
+void close_x(eng::Object& c, eng::Object& target, ui::Handler h = UI::tox_msg, Vec2 size = kCard) {
+    ui::Button& x = kit::button(c, "", kit::Style::Red, std::move(h), 0, {56, 56});
+    x.target = target.ref();
     kit::icon(x.object(), "ui_close", {32, 32});
     x.object().set_local_position({size.x / 2 - 24, size.y / 2 - 24});
 }
@@ -571,7 +574,7 @@ void build_overlays(eng::Object& root, UI& s, eng::Object& relay) {
     eng::Object& ec = card(exit, info(text::info::kExitConfirm));
     card_button(ec, words(text::ui::kQuitGame), kit::Style::Red, "toexit", -140, s.object());
     card_button(ec, words(text::ui::kNo), kit::Style::Green, UI::tox_msg, 140, s.object());
-    close_x(ec, s);
+    close_x(ec, s.object());
     s.UI_2_EXIT = exit;
 
     eng::Object& loading = overlay(root, "Overlay_Loading", kit::look::kDim);
@@ -582,28 +585,29 @@ void build_overlays(eng::Object& root, UI& s, eng::Object& relay) {
     eng::Object& sc = card(save, info(text::info::kCloudSaveConfirm));
     card_button(sc, words(text::ui::kSave), kit::Style::Green, "tosave", -140, relay);
     card_button(sc, words(text::ui::kNo), kit::Style::Grey, UI::tox_msg, 140, s.object());
-    close_x(sc, s);
+    close_x(sc, s.object());
     s.UI_4_SAVE_CHECK = save;
 
     eng::Object& load = overlay(root, "Overlay_LoadCheck", kit::look::kDim);
     eng::Object& lc = card(load, info(text::info::kCloudLoadConfirm));
     card_button(lc, words(text::ui::kLoad), kit::Style::Orange, "toload", -140, relay);
     card_button(lc, words(text::ui::kNo), kit::Style::Grey, UI::tox_msg, 140, s.object());
-    close_x(lc, s);
+    close_x(lc, s.object());
     s.UI_5_LOAD_CHECK = load;
 
-    // The gem drone's choice has no close: the drone waits for one of its two rewards.
+    // The drone waits for one of its two rewards: closing its choice takes the plain one.
     eng::Object& reward = overlay(root, "Overlay_Reward", kit::look::kDim);
     eng::Object& rc = card(reward, info(text::info::kGemDroneOffer));
     card_button(rc, words(text::ui::kClaim), kit::Style::Green, "GetGem_Drone_end", -140, relay);
     card_button(rc, words(text::ui::kWatch), kit::Style::Orange, "viewvideo_gem_drone", 140, relay);
+    close_x(rc, relay, "GetGem_Drone_end");
     s.UI_6_REWARD = reward;
 
     eng::Object& video = overlay(root, "Overlay_RewardVideo", kit::look::kDim);
     eng::Object& vc = card(video, info(text::info::kLobbyGemOffer));
     card_button(vc, words(text::ui::kWatch), kit::Style::Orange, "viewvideo_offer", -140, relay);
     card_button(vc, words(text::ui::kNo), kit::Style::Grey, UI::tox_msg, 140, s.object());
-    close_x(vc, s);
+    close_x(vc, s.object());
     s.UI_7_REWARD_Video = video;
 }
 
@@ -627,6 +631,9 @@ void build_lobby(eng::World& world) {
     eng::Object& field = world.create("Field");
     GameScript_QVN& wallet = add_field(world, field);
     add_result_popups(world, add_effect_manager(world, field).need<EffectManager>());
+
+    // Tells the lasting music that this is the lobby: its tune plays, the battle's stops.
+    add_lobby_music(field);
 
     eng::Object& canvas = world.create("Lobby UI");
     canvas.add<ui::Canvas>().order = 10;
