@@ -100,32 +100,6 @@ Label_Message::Label_Message() { on(msg::SetLabelMessage, &Label_Message::SetLab
 
 void Label_Message::SetLabelMessage(const std::string& text) { Label_This->text = text; }
 
-UI_WP_Blueprint::UI_WP_Blueprint() { on(msg::GetNum_, &UI_WP_Blueprint::GetNum_); }
-
-void UI_WP_Blueprint::GetNum_(int key) {
-    weapon_key = key;
-    const auto& weapon = DataTableManager::Instance().refWeapons.at(key);
-    auto& rules = *DataBaseScript::instance;
-    const eng::Color tint = rules.Get_Color_Star(weapon.W_STAR);
-    if (auto* o = Weapon_Icon.get()) o->need<ui::Image>().sprite = "g" + std::to_string(key);
-    if (auto* o = Paper_Icon.get())
-        o->need<ui::Image>().sprite =
-            "m_" + std::to_string(rules.Get_Material_Index_Blueprint_Star(weapon.W_STAR)) + "_2";
-    if (auto* o = Glow.get()) o->need<ui::Image>().color = {tint.r, tint.g, tint.b, 0.25f};
-    if (auto* label = Weapon_Name.get()) {
-        label->text = rules.GetName_Weapons(key);
-        label->color = tint;
-    }
-    // The lobby's input lock is the lobby screen's; in a battle nothing is locked.
-    start_routine("Close_After", Close_After());
-}
-
-eng::Routine UI_WP_Blueprint::Close_After() {
-    co_await eng::Seconds(kShowSeconds);
-    if (auto* fx = EffectManager::instance.get()) fx->AudioPlay(0);
-    object().destroy();
-}
-
 // ---- interface effects ----
 
 void UIEF_W_Script::awake() { instance = this; }

@@ -78,26 +78,6 @@ class Label_Message : public eng::Component {
     void SetLabelMessage(const std::string& text);
 };
 
-// The weapon-blueprint popup: on "GetNum_" (weapon key) it shows the weapon, its blueprint paper
-// and its name in the star's colour, and removes itself after 6 s with interface sound 0. In a
-// battle (InHunting) it leaves the lobby's input lock alone.
-class UI_WP_Blueprint : public eng::Component {
-  public:
-    static constexpr double kShowSeconds = 6;
-    bool InHunting = false;
-    eng::Ref<eng::Object> Weapon_Icon;  // ui::Image
-    eng::Ref<eng::Object> Paper_Icon;   // ui::Image
-    eng::Ref<eng::Object> Glow;         // ui::Image, tinted at alpha 0.25
-    eng::Ref<ui::Label> Weapon_Name;
-    int weapon_key = 0;
-
-    UI_WP_Blueprint();
-    void GetNum_(int weapon_key);
-
-  private:
-    eng::Routine Close_After();
-};
-
 // The lobby's touch bursts, unlock glows and row "UPGRADE" animations.
 class UIEF_W_Script : public eng::Component {
   public:

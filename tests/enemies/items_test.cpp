@@ -18,6 +18,7 @@
 #include "engine/physics.hpp"
 #include "engine/sprite.hpp"
 #include "lobby/effect_manager.hpp"
+#include "progression/popups/result_popups.hpp"
 #include "scenes/battle/items.hpp"
 #include "ui/image.hpp"
 #include "ui/label.hpp"
@@ -324,8 +325,8 @@ TEST_F(Items, RealMessageAndBlueprintTemplatesShowTheirText) {
     eng::Ref<eng::Object> bp(&world().instantiate(scenes::blueprint_popup_template(true)));
     bp->send(msg::GetNum_, 20);
     auto& popup = bp->need<UI_WP_Blueprint>();
-    EXPECT_EQ(popup.Weapon_Icon->need<ui::Image>().sprite, "g20");
-    EXPECT_EQ(popup.Paper_Icon->need<ui::Image>().sprite,
+    EXPECT_EQ(popup.Sprite_Zombie->sprite, "g20");
+    EXPECT_EQ(popup.Sprite_BluePrint->sprite,
               "m_" + std::to_string(db->Get_Material_Index_Blueprint_Star(5)) + "_2");
     run(5.9);
     EXPECT_TRUE(bp);

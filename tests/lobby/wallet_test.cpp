@@ -52,7 +52,7 @@ int count_prefix(const std::string& prefix) {
                              [&](const std::string& l) { return l.starts_with(prefix); }));
 }
 
-class Lobby : public rulestest::Rules {
+class Wallet : public rulestest::Rules {
   protected:
     GameScript_QVN* qvn = nullptr;
     ItemManager* items = nullptr;
@@ -123,7 +123,7 @@ class Lobby : public rulestest::Rules {
 
 }  // namespace
 
-TEST_F(Lobby, GoldIsCappedAndTheOverflowWithdrawn) {
+TEST_F(Wallet, GoldIsCappedAndTheOverflowWithdrawn) {
     struct Case {
         int gold;
         double added;
@@ -148,7 +148,7 @@ TEST_F(Lobby, GoldIsCappedAndTheOverflowWithdrawn) {
     EXPECT_EQ(data->gold, 100);
 }
 
-TEST_F(Lobby, PaymentsRaiseTheSpendingScoreByWholeHundredsOfGold) {
+TEST_F(Wallet, PaymentsRaiseTheSpendingScoreByWholeHundredsOfGold) {
     qvn->GOLD = qvn->GEM = 1000;
     qvn->Minus_Gold(150);
     EXPECT_DOUBLE_EQ(qvn->Now_HVIRUS(), 1);
@@ -162,7 +162,7 @@ TEST_F(Lobby, PaymentsRaiseTheSpendingScoreByWholeHundredsOfGold) {
     EXPECT_DOUBLE_EQ(qvn->USED_GEM, 7);
 }
 
-TEST_F(Lobby, ALevelUpGivesOneLevelARewardFullTicketsAndASave) {
+TEST_F(Wallet, ALevelUpGivesOneLevelARewardFullTicketsAndASave) {
     qvn->OCCUPATION_TICKET = 0;
     qvn->RAIDTICKET = 7;  // above its maximum, from a purchase
     auto* timers = DataStreamManager::instance.get();
@@ -196,7 +196,7 @@ TEST_F(Lobby, ALevelUpGivesOneLevelARewardFullTicketsAndASave) {
     EXPECT_EQ(count("drone count 5"), 1);
 }
 
-TEST_F(Lobby, MaterialsAboveFourteenAndBlueprintsSaveAtOnce) {
+TEST_F(Wallet, MaterialsAboveFourteenAndBlueprintsSaveAtOnce) {
     qvn->GetMaterial(14);
     EXPECT_EQ(data->Item_Material.at(14), 0);
     qvn->GetMaterial(15);
@@ -213,7 +213,7 @@ TEST_F(Lobby, MaterialsAboveFourteenAndBlueprintsSaveAtOnce) {
     EXPECT_EQ(qvn->Now_Material(paper), 1);
 }
 
-TEST_F(Lobby, TheWalletOverwritesTheRecordUntilItIsLocked) {
+TEST_F(Wallet, TheWalletOverwritesTheRecordUntilItIsLocked) {
     data->gem = 500;  // a change made in the record is lost at the next save
     qvn->GEM = 40;
     run(15.1);  // the autosave
@@ -224,7 +224,7 @@ TEST_F(Lobby, TheWalletOverwritesTheRecordUntilItIsLocked) {
     EXPECT_EQ(data->gem, 40);
 }
 
-TEST_F(Lobby, TheZombiePaysItsGoldAndAsksForTheNextOne) {
+TEST_F(Wallet, TheZombiePaysItsGoldAndAsksForTheNextOne) {
     run(0.2);
     ASSERT_EQ(zombies().size(), 1u);
     Enemy_InGame& z = *zombies()[0];
@@ -253,7 +253,7 @@ TEST_F(Lobby, TheZombiePaysItsGoldAndAsksForTheNextOne) {
     EXPECT_EQ(zombies().size(), 1u);
 }
 
-TEST_F(Lobby, ItemChancesGrowWithTheZombiesLevel) {
+TEST_F(Wallet, ItemChancesGrowWithTheZombiesLevel) {
     data->Zombie_Attract_Lv.at(1) = 9;
     run(0.2);
     ASSERT_EQ(zombies().size(), 1u);
@@ -265,7 +265,7 @@ TEST_F(Lobby, ItemChancesGrowWithTheZombiesLevel) {
     EXPECT_EQ(count("mat7 material 7"), 1);
 }
 
-TEST_F(Lobby, AGemDroneCountsOneTapAndOneAnswer) {
+TEST_F(Wallet, AGemDroneCountsOneTapAndOneAnswer) {
     eng::Object& d = world().create("gem drone");
     d.set_position({5, 2});
     auto& gem = d.add<Drone_Ob_GEM>();
@@ -286,7 +286,7 @@ TEST_F(Lobby, AGemDroneCountsOneTapAndOneAnswer) {
     EXPECT_EQ(world().find("gem drone"), nullptr);
 }
 
-TEST_F(Lobby, AMissedGemDroneLeavesWithNothing) {
+TEST_F(Wallet, AMissedGemDroneLeavesWithNothing) {
     eng::Object& d = world().create("gem drone");
     d.set_position({-9, 2});
     auto& gem = d.add<Drone_Ob_GEM>();
@@ -296,7 +296,7 @@ TEST_F(Lobby, AMissedGemDroneLeavesWithNothing) {
     EXPECT_TRUE(g_log.empty());
 }
 
-TEST_F(Lobby, AMaterialDroneDropsItsPileAfterSevenSeconds) {
+TEST_F(Wallet, AMaterialDroneDropsItsPileAfterSevenSeconds) {
     eng::Object& d = world().create("supply");
     d.set_position({0, 1});
     auto& drone = d.add<Drone_Ob>();

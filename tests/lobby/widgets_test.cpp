@@ -6,13 +6,17 @@
 #include <vector>
 
 #include "core/messages.hpp"
+#include "core/rules/support.hpp"
 #include "engine/input.hpp"
 #include "engine/world.hpp"
+#include "lobby/effect_manager.hpp"
+#include "lobby/gates/unlock_lv_manager.hpp"
 #include "lobby/main/game_script_ui.hpp"
 #include "lobby/widgets/button_messages.hpp"
 #include "lobby/widgets/displays.hpp"
 #include "progression/popups/result_popups.hpp"
 #include "ui/image.hpp"
+#include "ui/label.hpp"
 
 namespace {
 
@@ -222,6 +226,148 @@ TEST_F(Popups, ABattleCopyLeavesTheLobbyFlagAlone) {
     screen->UI_ACTIVE = false;  // held by something else
     p.DesThis();
     EXPECT_FALSE(screen->UI_ACTIVE);
+}
+
+TEST(LockLabel, ShowsTheLevelOfItsTypeAndTheBattleModesAlways) {
+    using T = Label_NeedLv::Type_State;
+    eng::World w;
+    w.create("levels").add<Unlock_Lv_Manager>().Set_Game_Levels();
+    struct Case {
+        T type;
+        bool shown;
+        int scene_level;
+        const char* text;
+    };
+    const Case cases[] = {
+        {T::OSTREL_BTN, false, 0, ""},         {T::OSTREL_BTN, true, 0, "LV.1"},
+        {T::WEAPON_BTN, true, 0, "LV.4"},      {T::SKIN_BTN, true, 0, "LV.6"},
+        {T::CRAFT_BTN, true, 0, "LV.4"},       {T::BASE_BTN, true, 0, "LV.2"},
+        {T::EXPLORATION_BTN, true, 0, "LV.9"}, {T::SHOP_BTN, true, 0, "LV.6"},
+        {T::TAP_BOSSRAID, false, 0, "LV.14"},  {T::TAP_BASEDEFENSE, false, 0, "LV.11"},
+        {T::TAP_EVENT, false, 0, "LV.12"},     {T(12), true, 3, "LV.3"},  // no field: the scene's level
+    };
+    for (const Case& c : cases) {
+        auto& o = w.create("lock");
+        o.set_active(false);  // filled as a scene fills it, then shown
+        auto& label = o.add<ui::Label>();
+        auto& lock = o.add<Label_NeedLv>();
+        lock.Label_This = &label;
+        lock.Type_This = c.type;
+        lock.Active_Bool = c.shown;
+        lock.Lv_Need = c.scene_level;
+        o.set_active(true);
+        EXPECT_EQ(label.text, c.text) << "type " << int(c.type);
+    }
+}
+
+// Real rules and unlock levels, a lobby screen for its flag, and the unlock glows of the level-up.
+class ResultPopups : public rulestest::Rules {
+  protected:
+    GameScript_UI* screen = nullptr;
+    std::vector<int> glows;
+
+    eng::World& w() { return game->world(); }
+
+    void SetUp() override {
+        Rules::SetUp();
+        w().create("levels").add<Unlock_Lv_Manager>().Set_Game_Levels();
+        auto& s = w().create("screen").add<GameScript_UI>();
+        s.set_enabled(false);  // only its flag is wanted
+        screen = &s;
+        auto& fx = w().create("effects").add<UIEF_W_Script>();
+        for (int k = 0; k < 7; ++k) {
+            auto& glow = w().create("glow");
+            glow.set_active(false);
+            glow.add<Shown>(&glows, k);
+            fx.UNLOCK_Wexli_EF.push_back(glow.ref());
+        }
+        w().frame(kFrame);
+    }
+
+    // Writes down its number each time its object is shown.
+    struct Shown : eng::Component {
+        std::vector<int>* log;
+        int k;
+        Shown(std::vector<int>* l, int n) : log(l), k(n) {}
+        void on_enable() override { log->push_back(k); }
+    };
+
+    ui::Label& label(eng::Object& parent) { return w().create("label", &parent).add<ui::Label>(); }
+    ui::Image& image(eng::Object& parent) { return w().create("image", &parent).add<ui::Image>(); }
+
+    UI_LV_Up& level_up(int before) {
+        auto& o = w().create("UI_LV_Up");
+        o.add<Result_Popup>().Wait_Time = 20;
+        auto& lv = o.add<UI_LV_Up>();
+        lv.Label_value = &label(o);
+        lv.Label_Map_All_Charge = label(o).object().ref();
+        for (auto& line : lv.Label_Unlock_Data) line = &label(o);
+        o.send(msg::GetNum_Required, before);
+        w().frame(kFrame);
+        return lv;
+    }
+};
+
+TEST_F(ResultPopups, ALevelUpShowsBothLevelsTheRefillFromTheHuntingLevelAndWhatOpens) {
+    struct Case {
+        int before;
+        bool refill;
+        bool unlocks;
+    };
+    const Case cases[] = {{3, false, true}, {8, true, true}, {35, true, false}, {40, true, false}};
+    for (const Case& c : cases) {
+        auto& lv = level_up(c.before);
+        EXPECT_EQ(lv.Label_value->text,
+                  "LV." + std::to_string(c.before) + " ->  [99ff00]LV." + std::to_string(c.before + 1));
+        EXPECT_EQ(lv.Label_Map_All_Charge->active_self(), c.refill) << c.before;
+        EXPECT_EQ(lv.getstring_, db->Get_Unlock_String_By_Level(c.before + 1));
+        EXPECT_EQ(!lv.getstring_[0].empty(), c.unlocks) << c.before;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(lv.Label_Unlock_Data[std::size_t(k)]->text, lv.getstring_[std::size_t(k)]);
+        lv.object().destroy();
+        w().frame(kFrame);
+    }
+}
+
+TEST_F(ResultPopups, ClosingALevelUpShowsEveryUnlockOfTheNewLevelInOrder) {
+    auto& lv = level_up(3);  // weapons and crafting both open at 4
+    EXPECT_FALSE(screen->UI_ACTIVE);
+    EXPECT_TRUE(glows.empty());
+    lv.DesThis();
+    EXPECT_EQ(glows, (std::vector<int>{1, 3}));
+    EXPECT_TRUE(screen->UI_ACTIVE);
+}
+
+TEST_F(ResultPopups, ABlueprintShowsItsWeaponAndPaperAndOnlyTheLobbysCopyHoldsTheLobby) {
+    const int star = tables->refWeapons.at(20).W_STAR;
+    for (bool hunting : {false, true}) {
+        auto& o = w().create("blueprint");
+        o.set_active(false);  // filled as its template is, then shown
+        o.add<Result_Popup>().Wait_Time = 6;
+        auto& bp = o.add<UI_WP_Blueprint>();
+        bp.InHunting = hunting;
+        bp.Sprite_Zombie = &image(o);
+        bp.Sprite_BluePrint = &image(o);
+        bp.Sprite_Glow = &image(o);
+        bp.Label_Name = &label(o);
+        eng::Ref<eng::Object> alive(&o);
+        screen->UI_ACTIVE = true;
+        o.set_active(true);
+        o.send(msg::GetNum_, 20);
+        w().frame(kFrame);
+        EXPECT_EQ(bp.Sprite_Zombie->sprite, "g20");
+        EXPECT_EQ(bp.Sprite_BluePrint->sprite, "m_" + std::to_string(29 + star) + "_2");
+        const eng::Color tint = db->Get_Color_Star(star);
+        EXPECT_FLOAT_EQ(bp.Sprite_Glow->color.a, 0.25f);
+        EXPECT_FLOAT_EQ(bp.Sprite_Glow->color.g, tint.g);
+        EXPECT_FLOAT_EQ(bp.Label_Name->color.b, tint.b);
+        EXPECT_EQ(screen->UI_ACTIVE, hunting);
+        for (int i = 0; i < 58; ++i) w().frame(0.1);
+        EXPECT_TRUE(alive);
+        for (int i = 0; i < 3; ++i) w().frame(0.1);
+        EXPECT_FALSE(alive);
+        EXPECT_TRUE(screen->UI_ACTIVE);
+    }
 }
 
 }  // namespace

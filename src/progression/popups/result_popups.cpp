@@ -180,6 +180,30 @@ void UI_Review_View::review() {
 
 void UI_Review_View::DesThis() { popup_of(*this).DesThis(); }
 
+// ---- blueprint ----
+
+UI_WP_Blueprint::UI_WP_Blueprint() { on(msg::GetNum_, &UI_WP_Blueprint::GetNum_); }
+
+void UI_WP_Blueprint::awake() { popup_of(*this).InHunting = InHunting; }
+
+void UI_WP_Blueprint::GetNum_(int weapon) {
+    Numb = weapon;
+    SetUI();
+}
+
+void UI_WP_Blueprint::SetUI() {
+    const auto& row = DataTableManager::Instance().refWeapons.at(Numb);
+    const eng::Color tint = rules().Get_Color_Star(row.W_STAR);
+    glow(Sprite_Glow, tint);
+    if (auto* l = Label_Name.get()) l->color = tint;
+    set_sprite(Sprite_Zombie, "g" + std::to_string(Numb));
+    set_sprite(Sprite_BluePrint,
+               "m_" + std::to_string(rules().Get_Material_Index_Blueprint_Star(row.W_STAR)) + "_2");
+    set_text(Label_Name, rules().GetName_Weapons(Numb));
+}
+
+void UI_WP_Blueprint::DesThis() { popup_of(*this).DesThis(); }
+
 // ---- dismantle ----
 
 UI_WP_Break::UI_WP_Break() { on(msg::GetNum_Ids, &UI_WP_Break::GetNum_); }

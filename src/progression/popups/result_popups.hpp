@@ -85,6 +85,21 @@ class UI_Review_View : public eng::Component {
     void DesThis();
 };
 
+// A weapon that a found blueprint opened: the weapon, its blueprint paper and its name in the
+// grade's colour. The battle's copy (InHunting) leaves the lobby alone.
+class UI_WP_Blueprint : public eng::Component {
+  public:
+    bool InHunting = false;
+    int Numb = 0;
+    eng::Ref<ui::Image> Sprite_Zombie, Sprite_BluePrint, Sprite_Glow;
+    eng::Ref<ui::Label> Label_Name;
+    UI_WP_Blueprint();
+    void awake() override;
+    void GetNum_(int weapon);
+    void SetUI();
+    void DesThis();
+};
+
 // Dismantle result: stones of one grade.
 class UI_WP_Break : public eng::Component {
   public:

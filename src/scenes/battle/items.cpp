@@ -13,6 +13,7 @@
 #include "engine/world.hpp"
 #include "lobby/effect_manager.hpp"
 #include "scenes/kit/kit.hpp"
+#include "scenes/lobby/popups.hpp"
 #include "ui/canvas.hpp"
 
 namespace scenes {
@@ -294,34 +295,8 @@ eng::Template reward_message_template(bool gold) {
             }};
 }
 
-eng::Template blueprint_popup_template(bool hunting) {
-    return {hunting ? "UI_WP_Blueprint_Hunting" : "UI_WP_Blueprint", [hunting](eng::Object& o) {
-                popup_root(o);
-                auto& box = o.world().create("box", &o);
-                box.set_local_position({640, 380});
-                kit::panel(box, {520, 360});
-                auto& glow_img = kit::icon(box, "fx_sparkle", {300, 300});
-                glow_img.object().set_local_position({0, 40});
-                auto& weapon = kit::icon(box, "g1", {240, 120});
-                weapon.object().set_local_position({0, 50});
-                weapon.preserve_aspect = true;
-                auto& paper = kit::icon(box, "m_30_2", {84, 84});
-                paper.object().set_local_position({-170, 120});
-                auto& name = kit::text(box, "", kit::look::kTitle, kit::look::title, {460, 48});
-                name.object().set_local_position({0, -90});
-                auto& bp = o.add<UI_WP_Blueprint>();
-                bp.InHunting = hunting;
-                bp.Weapon_Icon = &weapon.object();
-                bp.Paper_Icon = &paper.object();
-                bp.Glow = &glow_img.object();
-                bp.Weapon_Name = &name;
-                eng::Clip c("show", 0.3f, false);
-                c.scale("box", {{0, {0.5f, 0.5f}}, {0.18f, {1.06f, 1.06f}}, {0.3f, {1, 1}}});
-                auto& anim = o.add<eng::Animation>();
-                anim.add(c);
-                anim.default_clip = "show";
-            }};
-}
+// The lobby's blueprint popup, with its close button; the battle's copy leaves the lobby alone.
+eng::Template blueprint_popup_template(bool hunting) { return lobby::blueprint_popup(hunting); }
 
 eng::Object& add_effect_manager(eng::World& world, eng::Object& parent) {
     auto& o = world.create("EffectManager", &parent);

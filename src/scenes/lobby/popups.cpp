@@ -164,23 +164,6 @@ eng::Template upgrade(int title, eng::Color after) {
             }};
 }
 
-eng::Template blueprint(bool hunting) {
-    return {hunting ? "UI_WP_Blueprint_Hunting" : "UI_WP_Blueprint", [hunting](eng::Object& o) {
-                // Its own script fills it and closes it after its time.
-                auto f = frame(o, text::ui::kPopupBlueprint, 0, false);
-                f.result.InHunting = hunting;
-                auto& bp = o.add<UI_WP_Blueprint>();
-                bp.InHunting = hunting;
-                auto pic = picture(f.body(), "g1", {30, 60}, {260, 150});
-                bp.Weapon_Icon = pic.image.object();
-                bp.Glow = pic.glow.object();
-                auto& paper = kit::icon(f.body(), "m_30_2", {96, 96});
-                ui::anchor(paper.object(), AnchorX::Left, AnchorY::Top, {16, -8});
-                bp.Paper_Icon = paper.object();
-                bp.Weapon_Name = &line(f.body(), -70, kit::look::kTitle, kit::look::title);
-            }};
-}
-
 eng::Template zombie() {
     return {"UI_ZB_Develop", [](eng::Object& o) {
                 auto f = frame(o, text::ui::kPopupNewZombie, 6, false);
@@ -195,6 +178,21 @@ eng::Template zombie() {
 
 }  // namespace
 
+eng::Template blueprint_popup(bool hunting) {
+    return {hunting ? "UI_WP_Blueprint_Hunting" : "UI_WP_Blueprint", [hunting](eng::Object& o) {
+                auto f = frame(o, text::ui::kPopupBlueprint, 6, false);
+                auto& bp = o.add<UI_WP_Blueprint>();
+                bp.InHunting = hunting;
+                auto pic = picture(f.body(), "g1", {30, 60}, {260, 150});
+                bp.Sprite_Zombie = &pic.image;
+                bp.Sprite_Glow = &pic.glow;
+                auto& paper = kit::icon(f.body(), "m_30_2", {96, 96});
+                ui::anchor(paper.object(), AnchorX::Left, AnchorY::Top, {16, -8});
+                bp.Sprite_BluePrint = &paper;
+                bp.Label_Name = &line(f.body(), -70, kit::look::kTitle, kit::look::title);
+            }};
+}
+
 void add_result_popups(eng::World&, EffectManager& fx) {
     fx.SystemMessageOb_LVUP = level_up();
     fx.SystemMessage_Review = review();
@@ -205,8 +203,8 @@ void add_result_popups(eng::World&, EffectManager& fx) {
     fx.SystemMessageOb_Weapon_Upgrade = {upgrade(text::ui::kPopupUpgradeFailed, kit::look::soft),
                                          upgrade(text::ui::kPopupUpgradeSuccess, kit::look::good),
                                          upgrade(text::ui::kPopupUpgradeGreat, kit::look::title)};
-    fx.SystemMessageOb_Weapon_BluePrint = blueprint(false);
-    fx.SystemMessageOb_Weapon_BluePrint_Hunting = blueprint(true);
+    fx.SystemMessageOb_Weapon_BluePrint = blueprint_popup(false);
+    fx.SystemMessageOb_Weapon_BluePrint_Hunting = blueprint_popup(true);
     fx.SystemMessageOb_Dev_Zombie = zombie();
 }
 
