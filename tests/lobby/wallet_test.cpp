@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -14,8 +15,10 @@
 #include "core/timers/lv_manager.hpp"
 #include "enemies/items/item_manager.hpp"
 #include "enemies/lobby_zombie/enemy_in_game.hpp"
+#include "engine/camera.hpp"
 #include "lobby/drones/drones.hpp"
 #include "lobby/wallet/game_script_qvn.hpp"
+#include "scenes/lobby/field.hpp"
 
 namespace {
 
@@ -294,6 +297,41 @@ TEST_F(Wallet, AMissedGemDroneLeavesWithNothing) {
     run(0.5);
     EXPECT_EQ(world().find("gem drone"), nullptr);
     EXPECT_TRUE(g_log.empty());
+}
+
+TEST_F(Wallet, TheLobbysGemDroneLeavesOnlyOnceOffTheField) {
+    eng::Object& d = world().instantiate(scenes::lobby::gem_drone_template());
+    auto& gem = d.need<Drone_Ob_GEM>();
+    const float field_left = -640.f / eng::Camera::kPixelsPerUnit, half_drone = 0.75f;
+    EXPECT_GT(gem.Drone_Object->position().x, -field_left + half_drone);  // enters unseen
+    float last_x = 0;
+    for (int i = 0; i < 60 * 30 && !d.destroyed(); ++i) {
+        last_x = gem.Drone_Object->position().x;
+        step();
+    }
+    EXPECT_TRUE(d.destroyed());
+    EXPECT_LT(last_x, field_left - half_drone);
+}
+
+TEST_F(Wallet, TheDebugGrantGoesPastTheCapAndIsSaved) {
+    qvn->GOLD = 999'000'000;
+    qvn->GEM = 10;
+    qvn->MATERIAL_HAVE[99] = 1;
+    qvn->ToTestGet();
+    EXPECT_EQ(data->gold, 1'004'000'000);
+    EXPECT_DOUBLE_EQ(qvn->Now_Gold_Added(), 0);
+    EXPECT_EQ(data->gem, 5'000'010);
+    EXPECT_EQ(data->Item_Material.at(99), 10'001);
+    EXPECT_EQ(data->Maxstageclear.at(2), 100);
+    EXPECT_EQ(data->Maxstageclear.at(3), 0);  // the event keeps its own
+    qvn->GOLD = INT_MAX - 1;
+    qvn->ToTestGet();
+    EXPECT_EQ(qvn->Now_Gold(), INT_MAX);
+
+    qvn->ToTestGet_Skin();
+    EXPECT_TRUE(data->Skin_Bool.at(0));
+    EXPECT_TRUE(data->Skin_Bool.at(27));
+    EXPECT_FALSE(data->Skin_Bool.at(28));
 }
 
 TEST_F(Wallet, AMaterialDroneDropsItsPileAfterSevenSeconds) {

@@ -90,13 +90,14 @@ void Drone_Ob_GEM::chest(bool open) {
 void Drone_Ob_GEM::update() {
     eng::Object* body = Drone_Object.get();
     if (!body) body = &object();
+    // The body flies within the drone's own frame, which the template places on the field.
     const float dt = float(world().time().delta);
     if (State_This == Crossing) {
-        body->set_position(body->position() + eng::Vec2{-Speed * dt, 0});
-        if (body->position().x <= kMissedX) object().destroy();
+        body->set_local_position(body->local_position() + eng::Vec2{-Speed * dt, 0});
+        if (body->local_position().x <= kMissedX) object().destroy();
     } else if (State_This == Leaving) {
-        body->set_position(body->position() + eng::Vec2{0, Speed * 2 * dt});
-        if (body->position().y >= kGoneY) object().destroy();
+        body->set_local_position(body->local_position() + eng::Vec2{0, Speed * 2 * dt});
+        if (body->local_position().y >= kGoneY) object().destroy();
     }
 }
 

@@ -48,7 +48,7 @@ class Drone_Ob_GEM : public eng::Component {
     static constexpr int kGemsEach = 6;
     static constexpr double kOpenSeconds = 2;
 
-    eng::Ref<eng::Object> Drone_Object;
+    eng::Ref<eng::Object> Drone_Object;  // the moving body; its flight and limits are in its parent's frame
     eng::Ref<eng::Object> OB_CHEST_CLOSE, OB_CHEST_OPEN;
     float Speed = 3;
     int State_This = Crossing;

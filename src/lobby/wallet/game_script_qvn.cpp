@@ -1,6 +1,7 @@
 #include "lobby/wallet/game_script_qvn.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -103,6 +104,10 @@ namespace {
 constexpr double kBlackSeconds = 2;
 constexpr double kBlinkSpeed = 6;         // radians a second of the skill-point blink
 constexpr int kUnlockedFirstWeapons = 8;  // weapons 0..7 at level 1
+// The debug grant: gold and gems each, materials each, the stages of the first three modes.
+constexpr long long kTestGrant = 5'000'000;
+constexpr int kTestMaterials = 10'000, kTestStagesCleared = 100;
+constexpr std::size_t kTestLastSkin = 27;
 
 const DataBaseScript& rules() {
     if (auto* db = DataBaseScript::instance.get()) return *db;
@@ -546,23 +551,20 @@ void GameScript_QVN::Tap_At(eng::Vec2 canvas_point) {
 // ---- debug grants ----
 
 void GameScript_QVN::ToTestGet() {
-    GetGold(100'000'000);
-    GEM += 100'000;
-    SP += 100;
-    for (auto& m : MATERIAL_HAVE) m += 1000;
-    OCCUPATION_TICKET += 10;
-    RAIDTICKET += 10;
-    DEFENSE_TICKET += 10;
-    EVENT_TICKET += 10;
+    // Past the cap on purpose, but never past what the count can hold.
+    const auto plenty = [](int have) {
+        return int(std::min<long long>((long long)have + kTestGrant, INT_MAX));
+    };
+    GOLD = plenty(GOLD);
+    GEM = plenty(GEM);
+    for (auto& m : MATERIAL_HAVE) m += kTestMaterials;
+    auto& cleared = core::record().Maxstageclear;
+    for (std::size_t mode = 0; mode < 3; ++mode) cleared.at(mode) = kTestStagesCleared;
     PlayerData_Save();
 }
 
 void GameScript_QVN::ToTestGet_Skin() {
-    auto& r = core::record();
-    const int last = DataBaseScript::instance ? DataBaseScript::instance->MAX_SKIN_INDEX : 23;
-    for (int s = 1; s <= last; ++s) {
-        r.Skin_Bool.at(std::size_t(s)) = true;
-        r.Skin_Book.at(std::size_t(s)) = true;
-    }
+    auto& owned = core::record().Skin_Bool;
+    for (std::size_t s = 0; s <= kTestLastSkin; ++s) owned.at(s) = true;
     PlayerData_Save();
 }

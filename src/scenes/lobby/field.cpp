@@ -196,14 +196,16 @@ eng::Template supply_drone_template(bool materials) {
 eng::Template gem_drone_template() {
     return {"Drone_Item_Gem", [](eng::Object& root) {
                 eng::World& world = root.world();
-                root.set_position(kGemDroneStart);
+                root.set_position(kGemDroneFrame);
                 auto& d = root.add<Drone_Ob_GEM>();
-                d.Drone_Object = root;
+                eng::Object& body = world.create("body", &root);
+                body.set_local_position(kGemDroneStart - kGemDroneFrame);
+                d.Drone_Object = body;
                 d.Speed = kGemDroneSpeed;
-                sprite(root, "DR_gem", kDroneOrder, {1.5f, 1.1f});
-                add_chest(world, root, d.OB_CHEST_CLOSE, d.OB_CHEST_OPEN);
+                sprite(body, "DR_gem", kDroneOrder, {1.5f, 1.1f});
+                add_chest(world, body, d.OB_CHEST_CLOSE, d.OB_CHEST_OPEN);
                 // Larger than the drone, so that a quick tap on a moving target still counts.
-                eng::Object& tap = world.create("tap", &root);
+                eng::Object& tap = world.create("tap", &body);
                 tap.set_tag(::lobby::kTagDrone);
                 tap.add<eng::CircleCollider>(1.1f).is_trigger = true;
                 tap.add<Drone_In>().OB_DRONE = root;

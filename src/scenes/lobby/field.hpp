@@ -20,6 +20,8 @@ namespace scenes::lobby {
 // Where the lobby zombie's feet stand, and where a crossing gem drone enters.
 inline constexpr eng::Vec2 kEnemyFeet{2.6f, -3.2f};
 inline constexpr eng::Vec2 kGemDroneStart{11.5f, 2.4f};
+// The gem drone's own frame, in which its body flies: x -10 of it lies just past the field's left edge.
+inline constexpr eng::Vec2 kGemDroneFrame{-1.5f, 0};
 inline constexpr int kLobbyBases = 50;  // base numbers 1..49 each show a map
 
 GameScript_QVN& add_field(eng::World& world, eng::Object& root);
