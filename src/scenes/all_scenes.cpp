@@ -11,6 +11,7 @@
 #include "scenes/kit_gallery.hpp"
 #include "scenes/lobby/popups.hpp"
 #include "scenes/lobby/comic_scene.hpp"
+#include "scenes/services/consent_scene.hpp"
 #include "scenes/services/services_ui.hpp"
 #include "scenes/lobby/lobby_scene.hpp"
 
@@ -20,6 +21,8 @@ void add_all(eng::World& world) {
     add_kit_gallery(world);
     lobby::add_popups_scene(world);
     add_boot_scenes(world);
+    add_consent_scene(world);
+    add_sheet_scene(world);
     add_comic_scene(world);
     add_raid_scene(world);
     add_gear_scene(world);

@@ -338,6 +338,13 @@ inline constexpr int kAgreePrivacy = 1311;
 inline constexpr int kAgree = 1312;
 inline constexpr int kPrivacyPolicy = 1313;
 inline constexpr int kRewardLog = 1314;
+inline constexpr int kConsentTitle = 1330;
+inline constexpr int kConsentKeepRecord = 1331;  // the Korean panel's two boxes
+inline constexpr int kConsentReadNotice = 1332;
+inline constexpr int kConsentWhatWeKeep = 1333;  // what the game stores, and where
+inline constexpr int kConsentQuitAsk = 1334;
+inline constexpr int kTapToStart = 1335;
+inline constexpr int kYourData = 1337;
 
 // Boot: the game's name on the logo and the loading screens' caption.
 inline constexpr int kGameTitle = 1320;
