@@ -14,6 +14,7 @@
 #include "scenes/services/consent_scene.hpp"
 #include "scenes/services/services_ui.hpp"
 #include "scenes/lobby/lobby_scene.hpp"
+#include "scenes/lobby/weapon_tab.hpp"
 
 namespace scenes {
 
@@ -32,6 +33,7 @@ void add_all(eng::World& world) {
     add_shots_gallery(world);
     add_services_scenes(world);
     add_battle_scene(world);
+    lobby::register_weapon_tab();
     lobby::add_lobby_scene(world);
 }
 
