@@ -27,7 +27,7 @@ constexpr Vec2 kCell{108, 108};
 constexpr int kColumns = 6;
 constexpr Vec2 kShooterCell{92, 92};
 constexpr float kStatRow = 44;
-constexpr Vec2 kActionButton{140, 58};
+constexpr Vec2 kActionButton{104, 58};  // four fit in a row under the stats
 constexpr Vec2 kDialog{760, 420};
 
 std::string words(int id) { return DataTableManager::Instance().GetLanguageData(id); }
@@ -175,7 +175,7 @@ void build_main_view(eng::Object& view, W& w, eng::Object& c) {
     lock.target = c.ref();
     ui::anchor(lock.object(), AnchorX::Right, AnchorY::Top, {-12, -108});
     auto& open_lock = kit::icon(lock.object(), "lock_small", {32, 32});
-    open_lock.color = eng::colors::white.with_alpha(0.55f);
+    open_lock.color = eng::colors::white.with_alpha(0.35f);
     auto& closed_lock = kit::icon(lock.object(), "ui_lock", {34, 34});
     w.SPRITE_LOCK_BTN = open_lock.object();
     w.SPRITE_LOCKED = closed_lock.object();
@@ -189,12 +189,11 @@ void build_main_view(eng::Object& view, W& w, eng::Object& c) {
         r.right.shrink_to_fit = true;
         w.Label_Weapon_Ability[i] = r.right;
     }
-    kit::ListRow sp = kit::list_row(stats, words(text::ui::kSpecial), "", {kDetailWidth - 28, kStatRow});
-    sp.right.color = kit::look::gold;
-    sp.right.shrink_to_fit = true;
-    sp.right.object().need<ui::Widget>().size.x = kDetailWidth - 150;
-    w.Label_Weapon_Ability[4] = sp.right;
-    w.UIOB_SP_VIEW = sp.back.object();
+    // The special option, when the weapon has one, under the comparison.
+    auto& sp = label(d, "", kit::look::kSmall + 2, kit::look::gold, {info_w - 60, 30});
+    ui::anchor(sp.object(), AnchorX::Left, AnchorY::Top, {info_x, -136});
+    w.Label_Weapon_Ability[4] = sp;
+    w.UIOB_SP_VIEW = sp.object();
 
     eng::Object& buttons = kit::row(d, 8, kActionButton.y);
     ui::anchor(buttons, AnchorX::Center, AnchorY::Bottom, {0, 12});
@@ -357,8 +356,12 @@ void build_upgrade_view(eng::Object& view, W& w, eng::Object& c) {
         *p.count = count;
         *p.back = btn.object().get<ui::Image>();
     }
-    // The tenfold chance sits under its own button's caption line.
-    w.Label_Upgrade_Persent_10x = w.Label_UU_MAT_NUMB_x10;
+    // The tenfold chance stands at the end of its button's stone line.
+    ui::Button& x10 = w.BTN_UU_UPGRADE_x10->children().front()->need<ui::Button>();
+    x10.object().need("Stones").set_local_position({-30, -20});
+    auto& chance = label(x10.object(), "", kit::look::kSmall, kit::look::gold, {76, 30}, ui::HAlign::Right);
+    chance.object().set_local_position({62, -20});
+    w.Label_Upgrade_Persent_10x = chance;
 }
 
 void build_special_view(eng::Object& view, W& w, eng::Object& c) {
