@@ -83,6 +83,8 @@ void DataManager::Begin_Again() {
 
 void DataManager::First_Run_If_None() {
     if (!EncryptedPrefs::Ready() || EncryptedPrefs::HasKey(kRecordKey)) return;
+    // The managers' first frame ran on a blank record (the timers may have refilled into it).
+    gameData.p_ = std::make_unique<GameData>();
     first_run();
     apply_edits();
     if (auto* timers = DataStreamManager::instance.get()) timers->Take_Record_Timers();
