@@ -11,6 +11,7 @@
 #include "scenes/kit_gallery.hpp"
 #include "scenes/lobby/popups.hpp"
 #include "scenes/lobby/comic_scene.hpp"
+#include "scenes/lobby/hero_tab.hpp"
 #include "scenes/services/consent_scene.hpp"
 #include "scenes/services/services_ui.hpp"
 #include "scenes/lobby/lobby_scene.hpp"
@@ -34,6 +35,7 @@ void add_all(eng::World& world) {
     add_services_scenes(world);
     add_battle_scene(world);
     lobby::register_weapon_tab();
+    lobby::register_hero_tab();
     lobby::add_lobby_scene(world);
 }
 

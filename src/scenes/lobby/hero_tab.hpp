@@ -1,0 +1,17 @@
+#pragma once
+// The hero tab's content: the ability pages (every ability, grouped by what it costs), the four
+// skill pages with their upgradable values, the hero's stat card with its honor tier, the detailed
+// stat sheet, and the vault of overflow gold. Registered as the hero panel's builder:
+//
+//   scenes::lobby::register_hero_tab();   // once, before the lobby is built
+namespace eng {
+class Object;
+}
+
+namespace scenes::lobby {
+
+void register_hero_tab();
+// Fills the hero panel's body; the pages are those the lobby made for the hero panel's sub-tabs.
+void build_hero_tab(eng::Object& body);
+
+}  // namespace scenes::lobby
