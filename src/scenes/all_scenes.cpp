@@ -11,6 +11,7 @@
 #include "scenes/kit_gallery.hpp"
 #include "scenes/lobby/popups.hpp"
 #include "scenes/lobby/comic_scene.hpp"
+#include "scenes/lobby/craft_tab.hpp"
 #include "scenes/lobby/hero_tab.hpp"
 #include "scenes/services/consent_scene.hpp"
 #include "scenes/services/services_ui.hpp"
@@ -36,6 +37,7 @@ void add_all(eng::World& world) {
     add_battle_scene(world);
     lobby::register_weapon_tab();
     lobby::register_hero_tab();
+    lobby::register_craft_tab();
     lobby::add_lobby_scene(world);
 }
 
