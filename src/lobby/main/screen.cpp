@@ -91,6 +91,9 @@ GameScript_UI::GameScript_UI() {
 void GameScript_UI::awake() {
     instance = this;
     STATE_MAT_SELECT = 0;
+    // The scene is built with every panel and overlay switched on, and the frame that builds it is
+    // drawn before any start: hide them now, or that frame draws (and rasterises) all of them.
+    SetUI_1();
 }
 
 void GameScript_UI::on_destroy() {
