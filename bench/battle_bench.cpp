@@ -64,9 +64,17 @@ struct Fight {
         auto& rec = core::record();
         for (std::size_t i = 0; i < 2; ++i) rec.Friend_Unlock.at(i) = rec.Friend_Active.at(i) = true;
         for (std::size_t i = 0; i < 4; ++i) rec.Robot_Unlock.at(i) = rec.Robot_Active.at(i) = true;
-        for (int i = 0; i < 60 * 20 && game->world().scene_name() != scenes::kBattleScene; ++i)
+        // Drawn as the game draws every frame, so that the pages the battle needs are up before the
+        // fight as they are in play.
+        auto& renderer = game->world().service<eng::Renderer>();
+        for (int i = 0; i < 60 * 20 && game->world().scene_name() != scenes::kBattleScene; ++i) {
             game->frame(1.0 / 60);
-        for (int i = 0; i < 60 * 5; ++i) game->frame(1.0 / 60);  // the start screen
+            renderer.draw();
+        }
+        for (int i = 0; i < 60 * 5; ++i) {  // the start screen
+            game->frame(1.0 / 60);
+            renderer.draw();
+        }
         if (game->world().scene_name() != scenes::kBattleScene)
             throw std::runtime_error("the battle did not open: " + game->world().scene_name());
         if (auto* m = Mission_Manager::instance.get()) m->Start_Hunting = false;  // we bring the enemies

@@ -48,11 +48,13 @@ Vec2 Letterbox::to_pixels(Vec2 c) const {
 
 namespace {
 
+// A page's texture holds the page and, below it, its silhouette (white where the page is, for hit
+// flashes), so that a flashing sprite and its flash batch with their neighbours.
 struct Page {
     SDL_Texture* texture = nullptr;
-    SDL_Texture* silhouette = nullptr;  // white where the page is, for hit flashes
-    int w = 0, h = 0;
-    bool failed = false, silhouette_failed = false;
+    int w = 0, h = 0;     // of the texture
+    int silhouette = -1;  // the row where the silhouette starts, or -1 when the device has no room
+    bool failed = false;
 };
 
 // A drawing context: an SDL renderer on a window, ours or the game's.
@@ -260,6 +262,19 @@ struct Renderer::Impl {
         Bitmap bmp = to_bitmap(s);
         SDL_FreeSurface(s);
         bleed_edges(bmp);
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(device->sdl, &info);
+        if (info.max_texture_height == 0 || bmp.height * 2 <= info.max_texture_height) {
+            const std::size_t half = bmp.rgba.size();
+            bmp.rgba.resize(half * 2);
+            for (std::size_t i = 0; i < half; i += 4) {
+                std::uint8_t* w = bmp.rgba.data() + half + i;
+                w[0] = w[1] = w[2] = 255;
+                w[3] = bmp.rgba[i + 3];
+            }
+            p.silhouette = bmp.height;
+            bmp.height *= 2;
+        }
         p.texture = upload(device->sdl, bmp);
         p.w = bmp.width;
         p.h = bmp.height;
@@ -269,22 +284,6 @@ struct Renderer::Impl {
             return nullptr;
         }
         return &p;
-    }
-
-    SDL_Texture* silhouette(int index) {
-        Page* p = page(index);
-        if (!p) return nullptr;
-        if (p->silhouette || p->silhouette_failed) return p->silhouette;
-        p->silhouette_failed = true;
-        SDL_Surface* s = load_rgba(atlas.pages()[std::size_t(index)]);
-        if (!s) return nullptr;
-        Bitmap bmp = to_bitmap(s);
-        SDL_FreeSurface(s);
-        for (std::size_t i = 0; i < bmp.rgba.size(); i += 4)
-            bmp.rgba[i] = bmp.rgba[i + 1] = bmp.rgba[i + 2] = 255;
-        p->silhouette = upload(device->sdl, bmp);
-        p->silhouette_failed = !p->silhouette;
-        return p->silhouette;
     }
 
     const AtlasSprite* find(std::string_view name) {
@@ -396,9 +395,11 @@ struct Renderer::Impl {
         const float v0 = float(a.y) / float(p->h), v1 = float(a.y + a.h) / float(p->h);
         const Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
         quad(p->texture, corners, uv, color);
-        if (flash.a > 0)
-            if (SDL_Texture* sil = silhouette(a.page))
-                quad(sil, corners, uv, flash.with_alpha(flash.a * color.a));
+        if (flash.a > 0 && p->silhouette >= 0) {
+            const float down = float(p->silhouette) / float(p->h);
+            const Vec2 sil[4] = {{u0, v1 + down}, {u1, v1 + down}, {u1, v0 + down}, {u0, v0 + down}};
+            quad(p->texture, corners, sil, flash.with_alpha(flash.a * color.a));
+        }
     }
 
     void draw_sprite(SpriteRenderer& s, const CameraView& view) {
@@ -548,7 +549,6 @@ void Renderer::set_atlas(Atlas atlas) {
     if (impl_->device) {
         for (Page& p : impl_->device->pages) {
             if (p.texture) SDL_DestroyTexture(p.texture);
-            if (p.silhouette) SDL_DestroyTexture(p.silhouette);
         }
         impl_->device->pages.assign(impl_->atlas.pages().size(), Page{});
     }
@@ -561,6 +561,11 @@ int Renderer::pages_loaded() const {
     int n = 0;
     for (const Page& p : impl_->device->pages) n += p.texture ? 1 : 0;
     return n;
+}
+
+void Renderer::preload(std::string_view sprite) {
+    if (!impl_->device) return;
+    if (const AtlasSprite* a = impl_->find(sprite)) impl_->page(a->page);
 }
 
 void Renderer::attach(SDL_Window* window) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/atlas.hpp"
 #include "engine/draw.hpp"
@@ -72,6 +73,9 @@ class Renderer : public DrawList {
     // Atlas pages on the drawing device now. A page goes up when a sprite on it is first drawn, so
     // pages that nothing on screen uses (another battle map's, say) cost no texture memory.
     int pages_loaded() const;
+    // Puts the page of a sprite on the drawing device now, when there is one, so that the frame
+    // that first draws it does not stop to read it: a battle's walkers before the first walks in.
+    void preload(std::string_view sprite);
 
     // DrawList
     void sprite(std::string_view name, const Rect& dst, Color tint, float rotation = 0, bool flip_x = false,

@@ -137,7 +137,10 @@ void World::enable(Component& c) {
     }
     if (!c.enabled_ || c.enabled_called_ || c.object_->doomed_ || !c.object_->active()) return;
     c.enabled_called_ = true;
-    if (c.updates_) updaters_[c.seq_] = &c;
+    if (c.updates_) {
+        updaters_[c.seq_] = &c;
+        updaters_changed_ = true;
+    }
     if (c.draws_gui_) gui_[c.seq_] = &c;
     if (!c.started_ && !c.start_queued_) {
         c.start_queued_ = true;
@@ -150,7 +153,7 @@ void World::disable(Component& c) {
     cancel_routines(c);
     if (!c.enabled_called_) return;
     c.enabled_called_ = false;
-    updaters_.erase(c.seq_);
+    if (updaters_.erase(c.seq_)) updaters_changed_ = true;
     gui_.erase(c.seq_);
     guarded("on_disable", &c, [&] { c.on_disable(); });
 }
@@ -177,7 +180,7 @@ void World::destroy_now(Object& root) {
                 c->enabled_called_ = false;
                 guarded("on_disable", c.get(), [&] { c->on_disable(); });
             }
-            updaters_.erase(c->seq_);
+            if (updaters_.erase(c->seq_)) updaters_changed_ = true;
             gui_.erase(c->seq_);
             std::erase(starts_, c.get());
         }
@@ -321,12 +324,19 @@ void World::run_starts() {
 }
 
 void World::run_updates() {
-    std::vector<Component*> now;
-    now.reserve(updaters_.size());
-    for (auto& [seq, c] : updaters_) now.push_back(c);
-    for (Component* c : now) {
-        // Anything destroyed or switched off earlier in this frame is skipped.
-        if (!updaters_.count(c->seq_) || c->object_->doomed_ || !c->started_) continue;
+    // Those enabled during the frame wait for the next one, so the frame's updaters are copied
+    // first; the list is kept from frame to frame so that it is not allocated again.
+    if (updaters_changed_) {
+        update_order_.clear();
+        update_order_.reserve(updaters_.size());
+        for (auto& [seq, c] : updaters_) update_order_.push_back(c);
+        updaters_changed_ = false;
+    }
+    for (std::size_t i = 0, n = update_order_.size(); i < n; ++i) {
+        Component* c = update_order_[i];
+        // Anything destroyed or switched off earlier in this frame is skipped: a component is
+        // among the updaters exactly while it is enabled.
+        if (!c->enabled_called_ || c->object_->doomed_ || !c->started_) continue;
         guarded("update", c, [&] { c->update(); });
     }
 }

@@ -157,6 +157,8 @@ class World {
     int building_ = 0;
     long long next_seq_ = 1;
     std::map<long long, Component*> updaters_;  // in creation order
+    std::vector<Component*> update_order_;      // the updaters as of the last frame that ran them
+    bool updaters_changed_ = true;
     std::map<long long, Component*> gui_;
     std::vector<Component*> starts_;
     std::vector<std::unique_ptr<RoutineState>> routines_;

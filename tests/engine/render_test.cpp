@@ -419,6 +419,40 @@ TEST_F(OffscreenFrame, EqualOrdersBatchByPageAndAStripDrawsItsParts) {
     EXPECT_TRUE(near(again.at(int(c.x), int(c.y)), 0, 255, 0)) << str(again.at(int(c.x), int(c.y)));
 }
 
+TEST_F(OffscreenFrame, AHitFlashLaysItsColourOverTheSpriteInTheSameBatch) {
+    write("atlas.json", kFixture);
+    write_fixture_page(dir / "atlas_0.png");
+    write_fixture_page(dir / "atlas_1.png");
+    World w;
+    auto& r = w.service<Renderer>();
+    if (!r.ready()) GTEST_SKIP() << "no way to draw here";
+    r.load_atlas(dir.string());
+    auto& cam = w.create("camera").add<Camera>();
+    std::vector<SpriteRenderer*> reds;
+    for (int i = 0; i < 6; ++i) {
+        reds.push_back(&w.create("s").add<SpriteRenderer>("red"));
+        reds.back()->object().set_position({float(i) * 2 - 4, 1});
+    }
+    reds[1]->flash = colors::white.with_alpha(0.5f);
+    reds[3]->flash = {0, 0, 1, 1};
+    w.frame(1 / 60.0);
+    r.draw();
+    EXPECT_LE(r.draw_calls(), 2) << "the background, then the page with its flashes";
+
+    const fs::path png = dir / "frame.png";
+    ASSERT_TRUE(r.save_png(png.string()));
+    Pixels px(png);
+    ASSERT_TRUE(px.s);
+    auto at = [&](const SpriteRenderer& s) {
+        const Vec2 c = cam.view().world_to_canvas(s.object().position());
+        return px.at(int(c.x), int(c.y));
+    };
+    EXPECT_TRUE(near(at(*reds[0]), 255, 0, 0)) << str(at(*reds[0]));
+    EXPECT_TRUE(near(at(*reds[1]), 255, 128, 128)) << "half white over red " << str(at(*reds[1]));
+    EXPECT_TRUE(near(at(*reds[3]), 0, 0, 255)) << "a full tint covers it " << str(at(*reds[3]));
+    EXPECT_TRUE(near(at(*reds[4]), 255, 0, 0)) << str(at(*reds[4]));
+}
+
 // ---- the window loop ----
 
 namespace {

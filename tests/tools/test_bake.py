@@ -227,6 +227,19 @@ class ArtBakeTest(unittest.TestCase):
         self.bake()
         self.assertIn("(0 written)", self.logs[-1])
 
+    def test_pages_json_gathers_named_sprites_of_several_folders_onto_pages_of_their_own(self):
+        write(self.root, {
+            "assets/art/pages.json": {"rigs": ["rig_*", "arm"]},
+            "assets/art/a/rig_leg.svg": svg(8, 8, '<rect width="8" height="8" fill="#f00"/>'),
+            "assets/art/b/rig_head.svg": svg(8, 8, '<rect width="8" height="8" fill="#0f0"/>'),
+            "assets/art/b/arm.svg": svg(8, 8, '<rect width="8" height="8" fill="#00f"/>'),
+            "assets/art/b/armour.svg": svg(8, 8, '<rect width="8" height="8" fill="#fff"/>'),
+        })
+        page = {n: e["page"] for n, e in self.bake().items()}
+        self.assertEqual({page["rig_leg"], page["rig_head"], page["arm"]}, {page["rig_leg"]})
+        self.assertEqual(page["armour"], page["box"])
+        self.assertNotEqual(page["rig_leg"], page["box"])
+
     def test_mistakes_name_their_file_in_one_line(self):
         ui = "assets/art/ui/recipes.json"
         cases = [
@@ -247,6 +260,7 @@ class ArtBakeTest(unittest.TestCase):
             ({"assets/art/ui/huge.svg": svg(1100, 10, "")}, "assets/art/ui/huge.svg: too big for an atlas page"),
             ({ui: {"page_group": "yes"}}, ui + ": page_group must be true or false"),
             ({ui: {"scale": 0}}, ui + ": scale must be a number above 0"),
+            ({"assets/art/pages.json": {"rigs": "rig_*"}}, "assets/art/pages.json: rigs: must be a list"),
         ]
         for files, message in cases:
             with self.subTest(message=message):

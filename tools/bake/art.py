@@ -22,7 +22,16 @@ Two keys set up the folder itself rather than a sprite: "page_group": true packs
 sprites (and its subfolders') onto pages of their own, so a screen that needs them loads only
 those pages; "scale": N renders them at N page pixels a canvas pixel instead of 2 (1 for big,
 soft backgrounds that would not fit a page at 2).
+
+art/pages.json gathers sprites of any folders onto pages of their own by name, for pictures drawn
+together at interleaved depths (the parts of every walker on a lane), where one page means one batch:
+
+    {"rigs": ["zombie*", "hero*_*", "rb*"]}
+
+A sprite takes the first group whose pattern (shell-style) matches its name, before any folder's
+page_group.
 """
+import fnmatch
 import json
 import os
 import re
@@ -156,6 +165,29 @@ def collect(art: Path, root: Path) -> list[Sprite]:
             s.scale = _tidy(scale)
         return s
 
+    named_groups = []  # (group, pattern) from pages.json, in the order written
+    pages_file = art / "pages.json"
+    if pages_file.is_file():
+        where = _rel(pages_file, root)
+        try:
+            data = json.loads(pages_file.read_text())
+        except (ValueError, UnicodeDecodeError) as e:
+            raise BakeError(f"{where}: not valid JSON: {e}") from None
+        if not isinstance(data, dict):
+            raise BakeError(f"{where}: must be an object of group names and lists of name patterns")
+        for group, patterns in data.items():
+            if not isinstance(patterns, list) or not all(isinstance(p, str) and p for p in patterns):
+                raise BakeError(f"{where}: {group}: must be a list of name patterns")
+            named_groups += [(group, p) for p in patterns]
+
+    def named_group(s: Sprite) -> Sprite:
+        for group, pattern in named_groups:
+            if fnmatch.fnmatchcase(s.name, pattern):
+                s.group = "pages:" + group
+                s.own_pages = True
+                break
+        return s
+
     templates = set()
     for path, where, data in recipes:
         for key, entry in data.items():
@@ -168,7 +200,7 @@ def collect(art: Path, root: Path) -> list[Sprite]:
     for path in sorted(art.rglob("*.svg")):
         if path.resolve() in templates:
             continue
-        add(folder_settings(path, Sprite(path.stem, _rel(path, root), path, None, group_of(path))))
+        add(named_group(folder_settings(path, Sprite(path.stem, _rel(path, root), path, None, group_of(path)))))
 
     settings = []  # (name, border, pivot, where) applied once every sprite exists
     for path, where, data in recipes:
@@ -207,7 +239,7 @@ def collect(art: Path, root: Path) -> list[Sprite]:
                         raise BakeError(f"{there}: value of {k} must be a string or a number")
                     subst[k] = v
                 text = _fill(template, subst, there)
-                add(folder_settings(path, Sprite(name, there, None, text.encode(), group_of(path))))
+                add(named_group(folder_settings(path, Sprite(name, there, None, text.encode(), group_of(path)))))
                 settings.append((name, values.get("border", entry.get("border")),
                                  values.get("pivot", entry.get("pivot")), there))
 

@@ -1,5 +1,8 @@
 // Accessories (1..15), jewels (50..62) and soulstones (70..81): values, texts, draws and sums.
 #include "core/rules/rules_internal.hpp"
+
+#include <fmt/format.h>
+
 #include "core/text/text_ids.hpp"
 
 using core::clamp_int;
@@ -116,7 +119,7 @@ std::array<std::string, 4> DataBaseScript::Get_String_Accessories(int n) const {
     if (!a) return out;
     out[0] = info(name_id(n));
     out[1] = info(a->stat);
-    if (a->owner) out[1] += "(" + lang(a->owner) + ")";
+    if (a->owner) out[1] += fmt::format("({})", lang(a->owner));
     out[2] = a->prefix;
     out[3] = a->suffix;
     return out;

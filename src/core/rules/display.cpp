@@ -153,8 +153,8 @@ std::string DataBaseScript::View_Persent_Exp_String(float fraction) const {
     // Two decimals, rounded half away from zero, with grouping. A float with a fraction is below
     // 2^23, so its hundredths fit easily.
     const long long hundredths = std::llround(std::fabs(double(p)) * 100.0);
-    return (p < 0 ? "-" : "") + group_thousands(std::to_string(hundredths / 100)) +
-           fmt::format(".{:02d}", hundredths % 100);
+    return fmt::format("{}{}.{:02d}", p < 0 ? "-" : "", group_thousands(std::to_string(hundredths / 100)),
+                       hundredths % 100);
 }
 
 int DataBaseScript::View_Number_Attackspeed(float seconds) const {

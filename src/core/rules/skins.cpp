@@ -125,7 +125,7 @@ std::array<std::string, 3> DataBaseScript::Get_String_Skin_Collection_Text(int k
     if (k < 1 || k > 22) return {"", "", ""};  // slot 0 has no bonus; 23..26 and beyond none either
     const SlotText& t = kSlotTexts[k];
     std::string label = t.stat == kWallLabel ? lang(ui::kStatWallHp) : info(t.stat);
-    if (t.owner) label += "(" + lang(t.owner) + ")";
+    if (t.owner) label += fmt::format("({})", lang(t.owner));
     return {label, t.prefix, t.suffix};
 }
 

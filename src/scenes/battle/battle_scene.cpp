@@ -674,6 +674,7 @@ void build_battle(eng::World& world) {
     build_field(world, mission, field);
     mission.OB_ENEMY = zombie_templates(false);
     mission.OB_BOSS = zombie_templates(true);
+    preload_zombie_pages(world);
     mission.OB_BOSS_RAID = raid_boss_templates();
     mission.OB_BOSS_EVNET = event_first_templates();
     mission.OB_BOSS_EVENT_EGG = event_chain_templates(false);

@@ -8,6 +8,7 @@
 #include "enemies/zombie/enemy_hunting.hpp"
 #include "enemies/zombie/looks.hpp"
 #include "engine/physics.hpp"
+#include "engine/renderer.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
 
@@ -330,6 +331,11 @@ eng::Template shield_break_template() {
                 o.add<enemies::Sound_On_Start>("hit_shield", 0.8f);
                 o.destroy(0.55);
             }};
+}
+
+void preload_zombie_pages(eng::World& world) {
+    // Every kind's rig shares the pages of zombie1's (art/pages.json).
+    if (auto* r = world.find_service<eng::Renderer>()) r->preload("zombie1_body");
 }
 
 }  // namespace scenes

@@ -34,4 +34,8 @@ eng::Template zombie_corpse_template(int key, bool boss);
 // The shards of a broken shield.
 eng::Template shield_break_template();
 
+// Puts the zombies' pictures on the drawing device before the fight, so that the first walker to
+// come in does not stall a frame.
+void preload_zombie_pages(eng::World& world);
+
 }  // namespace scenes
