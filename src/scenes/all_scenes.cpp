@@ -10,6 +10,7 @@
 #include "scenes/figures/zombie_figure.hpp"
 #include "scenes/kit_gallery.hpp"
 #include "scenes/lobby/popups.hpp"
+#include "scenes/lobby/base_tab.hpp"
 #include "scenes/lobby/comic_scene.hpp"
 #include "scenes/lobby/craft_tab.hpp"
 #include "scenes/lobby/hero_tab.hpp"
@@ -35,6 +36,7 @@ void add_all(eng::World& world) {
     add_shots_gallery(world);
     add_services_scenes(world);
     add_battle_scene(world);
+    lobby::register_base_tab();
     lobby::register_weapon_tab();
     lobby::register_hero_tab();
     lobby::register_craft_tab();

@@ -185,6 +185,10 @@ inline constexpr int kShotsToCharge = 1117;
 inline constexpr int kDuration = 1118;
 inline constexpr int kBombDamage = 1119;
 
+// The base tab: the plate of a bought base, and the note over the zombie list.
+inline constexpr int kOwned = 1600;
+inline constexpr int kZombieAttractHint = 1601;
+
 // Game services: the sign-in dialog, leaderboards, achievements, saved games and the unlock notice.
 inline constexpr int kSignIn = 1400;
 inline constexpr int kSignInInfo = 1401;
