@@ -14,6 +14,7 @@
 #include "progression/rows/hero_rows.hpp"
 #include "progression/stats/stat_panels.hpp"
 #include "scenes/kit/kit.hpp"
+#include "scenes/lobby/craft_tab.hpp"
 #include "scenes/lobby/lobby_scene.hpp"
 #include "ui/canvas.hpp"
 #include "ui/layout.hpp"
@@ -418,6 +419,8 @@ void build_hero_tab(eng::Object& body) {
     sheet_host.need<ui::Widget>().depth = 100;
     build_detail_sheet(sheet_host);
     build_stat_card(*s.UI_1_IN[0], sheet_host);
+    // Accessories, jewels and soulstones on the third page.
+    if (s.UI_1_IN.size() > 2) accessory_page(*s.UI_1_IN[2]);
 }
 
 void register_hero_tab() { tab_hooks().hero = build_hero_tab; }

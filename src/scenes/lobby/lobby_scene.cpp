@@ -354,7 +354,8 @@ void build_panels(eng::Object& root, UI& s) {
         switch (n) {
             case UI::Hero: {
                 kit::TabRow& row = sub_tabs(p, body, s,
-                                            {{words(text::ui::kSubAbilities), words(text::ui::kSubSkills)},
+                                            {{words(text::ui::kSubAbilities), words(text::ui::kSubSkills),
+                                              words(text::ui::kSubAccessories)},
                                              &UI::UI_1_IN,
                                              &UI::UI_1_IN_Sprite,
                                              "SelectInven_1_in"},
