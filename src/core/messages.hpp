@@ -16,7 +16,7 @@ namespace msg {
 using DamagePayload = std::array<int, 3>;
 inline constexpr eng::Message<DamagePayload> SET_DAMAGE{"SET_DAMAGE"};
 inline constexpr eng::Message<int> SET_DIDIVE_DAM{"SET_DIDIVE_DAM"};  // divided damage of the shot
-inline constexpr eng::Message<int> setdam{"setdam"};                   // an explosion's damage
+inline constexpr eng::Message<int> setdam{"setdam"};                  // an explosion's damage
 
 // Projectiles and explosions to enemies.
 inline constexpr eng::Message<int> GetDamage{"GetDamage"};
@@ -30,8 +30,8 @@ inline constexpr eng::Message<float> Fire{"Fire"};
 inline constexpr eng::Message<float> Ice{"Ice"};
 inline constexpr eng::Message<float> Elect{"Elect"};
 // Status i (1..7) as its message.
-inline constexpr std::array<const eng::Message<float>*, 8> kStatus{nullptr, &Stun, &Slow, &Bloody,
-                                                                   &KnockBack, &Fire, &Ice, &Elect};
+inline constexpr std::array<const eng::Message<float>*, 8> kStatus{nullptr,    &Stun, &Slow, &Bloody,
+                                                                   &KnockBack, &Fire, &Ice,  &Elect};
 
 // Spawners to new enemies.
 inline constexpr eng::Message<int> SET_NUMB{"SET_NUMB"};

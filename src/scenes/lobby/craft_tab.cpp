@@ -267,8 +267,7 @@ void build_weapon_card(eng::Object& page) {
     card.Label_Doubleshot_Per = stat_line(o, {text::info::kStatDoubleShot, true}, {c2, y0 - 150});
     card_costs(o, card, std::string(GameScript_UI_Craft::tocraft_msg.name));
     for (std::size_t m = 0; m < 3; ++m) {
-        auto& bg =
-            kit::icon(card.Sprite_M_Flame[m]->object(), "ui_panel_inner", kMaterialCell - Vec2{8, 8});
+        auto& bg = kit::icon(card.Sprite_M_Flame[m]->object(), "ui_panel_inner", kMaterialCell - Vec2{8, 8});
         bg.depth = -1;
         card.Sprite_M_Flame_bg[m] = &bg;
     }
