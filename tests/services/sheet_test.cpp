@@ -114,7 +114,7 @@ class SheetServer {
         if (has("/d/good/")) return good_sheet("Double gold all week");
         if (has("/d/off/")) return good_sheet("FALSE");
         if (has("/d/short/")) return "head\nhead\nx\tother1\tp\tl\n";
-        if (has("/d/junk/")) return std::string("\x89\x00\x13garbage\xff\xfe", 14) + std::string(500, '\x01');
+        if (has("/d/junk/")) return std::string("\x89\x00\x13garbage\xff\xfe", 12) + std::string(500, '\x01');
         if (has("/d/huge/")) return good_sheet("TRUE") + std::string(RemoteSheet::kSizeLimit, '\n');
         if (has("/p.png")) {
             std::ifstream in(std::string(LW_ASSET_DIR) + "/icon.png", std::ios::binary);
@@ -147,7 +147,7 @@ class Sheet : public core::test::CoreTest {
     SheetServer server;
     core::test::RecordWorld game;
     plat::Web web;
-    SheetDriver* driver = nullptr;
+    eng::Ref<SheetDriver> driver;  // empty once the title scene is left
     eng::Object* promotion = nullptr;
 
     void open(const std::string& sheet_id, bool first_play_done = true) {
