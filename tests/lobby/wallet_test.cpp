@@ -301,15 +301,15 @@ TEST_F(Wallet, AMissedGemDroneLeavesWithNothing) {
 
 TEST_F(Wallet, TheLobbysGemDroneLeavesOnlyOnceOffTheField) {
     eng::Object& d = world().instantiate(scenes::lobby::gem_drone_template());
-    auto& gem = d.need<Drone_Ob_GEM>();
+    eng::Ref<Drone_Ob_GEM> gem = &d.need<Drone_Ob_GEM>();  // empty once the drone is gone
     const float field_left = -640.f / eng::Camera::kPixelsPerUnit, half_drone = 0.75f;
-    EXPECT_GT(gem.Drone_Object->position().x, -field_left + half_drone);  // enters unseen
+    EXPECT_GT(gem->Drone_Object->position().x, -field_left + half_drone);  // enters unseen
     float last_x = 0;
-    for (int i = 0; i < 60 * 30 && !d.destroyed(); ++i) {
-        last_x = gem.Drone_Object->position().x;
+    for (int i = 0; i < 60 * 30 && gem; ++i) {
+        last_x = gem->Drone_Object->position().x;
         step();
     }
-    EXPECT_TRUE(d.destroyed());
+    EXPECT_FALSE(gem);
     EXPECT_LT(last_x, field_left - half_drone);
 }
 
