@@ -9,6 +9,7 @@ The tables have no quoting: a cell may hold no comma, tab or line feed, so impor
 text (write the CJK commas "，" and "、", or rephrase). Files keep their header and end without a
 line feed after the last row.
 """
+import fcntl
 import sys
 from pathlib import Path
 
@@ -76,6 +77,9 @@ def do_import(lang, file):
     if bad:
         sys.exit(f"{bad} lines refused; nothing written")
     changed = 0
+    # Several translators may write their columns at once: one at a time, each over fresh files.
+    lock = open(ROOT / "assets" / "tables" / ".column.lock", "w")
+    fcntl.flock(lock, fcntl.LOCK_EX)
     for table in TABLES:
         header, rows = read(table)
         for r in rows:
