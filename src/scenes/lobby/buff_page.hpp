@@ -1,0 +1,14 @@
+#pragma once
+// The shop's page of buffs and free rewards: the gold, automatic-skill and automatic pick-up
+// buffs, the five video rewards with their cool-downs, the skill-point reset and the skill charge.
+// Its buttons and time labels are the options panel's (Game_Option), which redraws them.
+namespace eng {
+class Object;
+}
+
+namespace scenes::lobby {
+
+// Fills `page` (a sub-tab page of the shop's body).
+void build_buff_page(eng::Object& page);
+
+}  // namespace scenes::lobby
