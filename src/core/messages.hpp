@@ -139,4 +139,32 @@ inline constexpr eng::Message<> toright{"toright"};
 inline constexpr eng::Message<> toleft{"toleft"};
 inline constexpr eng::Message<> toend{"toend"};
 
+// Draw result sheets (progression/sheets/result_sheets.hpp). Id arrays are skin ids, stone ids
+// (25-29) or per-result flags; the "_Required" forms are what a sheet sends its own cards.
+inline constexpr eng::Message<int> SetWeapon{"SetWeapon"};  // a skin card: the skin id
+inline constexpr eng::Message<int> SetWeapon_Required{"SetWeapon", eng::Receiver::Required};
+inline constexpr eng::Message<std::vector<int>> SetWeapon_Blueprint{"SetWeapon"};  // {already unlocked, weapon}
+inline constexpr eng::Message<std::vector<int>> SetWeapon_Blueprint_Required{"SetWeapon",
+                                                                             eng::Receiver::Required};
+inline constexpr eng::Message<std::vector<int>> SetWeapon_10x{"SetWeapon_10x"};    // 11 skins
+inline constexpr eng::Message<std::vector<int>> SetWeapon_50x{"SetWeapon_50x"};    // 55 skins
+inline constexpr eng::Message<std::vector<int>> SetWeapon_5x{"SetWeapon_5x"};      // 5 or 11 mixed skins
+inline constexpr eng::Message<std::vector<int>> Set_Skin_Great{"Set_Skin_Great"};  // per card, 1 great
+inline constexpr eng::Message<std::vector<int>> SetWeapon_220x{"SetWeapon_220x"};  // any number of skins
+inline constexpr eng::Message<std::vector<int>> GetNum_Required_Ids{"GetNum_", eng::Receiver::Required};
+inline constexpr eng::Message<std::vector<int>> Set_Stone_10x_index{"Set_Stone_10x_index"};  // 11 stones
+inline constexpr eng::Message<std::vector<int>> Set_Stone_10x_numb{"Set_Stone_10x_numb"};    // 11 counts
+inline constexpr eng::Message<std::vector<int>> SetStone_220x{"SetStone_220x"};  // any number of stones
+inline constexpr eng::Message<int> Set_W_Paper_by_star{"Set_W_Paper_by_star"};
+inline constexpr eng::Message<int> Set_W_Paper_by_star_Required{"Set_W_Paper_by_star", eng::Receiver::Required};
+inline constexpr eng::Message<> Great_On{"Great_On"};
+inline constexpr eng::Message<> Great_On_Required{"Great_On", eng::Receiver::Required};
+inline constexpr eng::Message<std::vector<int>> GETDATA_FIRST_ON{"GETDATA_FIRST_ON"};
+inline constexpr eng::Message<std::vector<int>> GETDATA_BP_INDEX{"GETDATA_BP_INDEX"};
+inline constexpr eng::Message<std::vector<int>> GETDATA_GREAT_ON{"GETDATA_GREAT_ON"};
+inline constexpr eng::Message<std::vector<int>> GETDATA_STAR{"GETDATA_STAR"};
+inline constexpr eng::Message<> Desthis{"Desthis"};
+inline constexpr eng::Message<> DesThisOb{"DesThisOb"};
+inline constexpr eng::Message<> Skip_Reveal{"Skip_Reveal"};
+
 }  // namespace msg
