@@ -153,6 +153,33 @@ inline constexpr int kTicketRaid = 1073;
 inline constexpr int kTicketEvent = 1074;
 inline constexpr int kVaultGold = 1075;
 
+// Shop pages, package offers and the coupon entry.
+inline constexpr int kGetSkin = 1850;
+inline constexpr int kCouponHint = 1851;
+inline constexpr int kCouponRedeem = 1852;
+inline constexpr int kCouponUnknown = 1853;
+inline constexpr int kCouponUsed = 1854;
+inline constexpr int kCouponInvalid = 1855;
+inline constexpr int kCouponEmpty = 1856;
+inline constexpr int kShopRewards = 1857;
+inline constexpr int kShopBuffs = 1858;
+inline constexpr int kGemDraws = 1859;
+inline constexpr int kGoldDraws = 1860;
+inline constexpr int kSkinDrawInfo = 1861;
+inline constexpr int kStoneDrawInfo = 1862;
+inline constexpr int kBetterOdds = 1863;
+inline constexpr int kHeld = 1864;
+inline constexpr int kPackageContents = 1866;
+inline constexpr int kRedeemCoupon = 1867;
+inline constexpr int kGrantNow = 1868;
+inline constexpr int kNoAds = 1869;
+inline constexpr int kPackageNameFirst = 1870;  // packages 0..12
+inline constexpr int kPackageNameLast = 1882;
+inline constexpr int kSkinTickets = 1883;
+inline constexpr int kPackageOffer = 1884;
+inline constexpr int kTicketInfo = 1885;
+inline constexpr int kUpgradeStones = 1887;
+
 // Weapon screen and its dialogs.
 inline constexpr int kDismantle = 1080;
 inline constexpr int kSpecial = 1081;
