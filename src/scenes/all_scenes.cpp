@@ -15,6 +15,7 @@
 #include "scenes/lobby/hero_tab.hpp"
 #include "scenes/lobby/lobby_scene.hpp"
 #include "scenes/lobby/popups.hpp"
+#include "scenes/lobby/sheets.hpp"
 #include "scenes/lobby/weapon_tab.hpp"
 #include "scenes/services/consent_scene.hpp"
 #include "scenes/services/services_ui.hpp"
@@ -24,6 +25,7 @@ namespace scenes {
 void add_all(eng::World& world) {
     add_kit_gallery(world);
     lobby::add_popups_scene(world);
+    lobby::add_sheets_gallery(world);
     add_boot_scenes(world);
     add_consent_scene(world);
     add_sheet_scene(world);

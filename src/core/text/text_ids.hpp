@@ -417,6 +417,30 @@ inline constexpr int kHuntEggsHint = 1512;
 inline constexpr int kHuntOrbsHint = 1513;
 inline constexpr int kHuntDefenseHint = 1514;
 
+// Draw result sheets and the shop's white-paper page.
+inline constexpr int kSheetNewSkin = 2400;
+inline constexpr int kSheetSkins = 2401;
+inline constexpr int kSheetMixed = 2402;
+inline constexpr int kSheetSkinGrades = 2403;
+inline constexpr int kSheetStone = 2404;
+inline constexpr int kSheetStones = 2405;
+inline constexpr int kSheetStoneGrades = 2406;
+inline constexpr int kSheetBlueprint = 2407;
+inline constexpr int kSheetBlueprints = 2408;
+inline constexpr int kSheetGreat = 2409;
+inline constexpr int kSheetBlueprintCaption = 2410;
+inline constexpr int kSheetTapToSkip = 2411;
+inline constexpr int kSheetTotal = 2412;
+inline constexpr int kPaperWhiteTitle = 2413;
+inline constexpr int kPaperWhiteHint = 2414;
+inline constexpr int kPaperBlueprintTitle = 2415;
+inline constexpr int kPaperBlueprintHint = 2416;
+inline constexpr int kPaperDraw1 = 2417;
+inline constexpr int kPaperDraw10 = 2418;
+inline constexpr int kPaperHeld = 2419;
+inline constexpr int kSheetGallery = 2420;
+inline constexpr int kSheetMixedFast = 2421;
+
 }  // namespace ui
 
 namespace info {

@@ -34,7 +34,6 @@ class GameScript_UI_Blueprint : public eng::Component {
     GameScript_UI_Blueprint();
     void awake() override;
     void start() override;
-    void on_destroy() override;
 
     void Check_UI_Btn_Blueprint();
     void buy_whitepaper();
@@ -61,7 +60,6 @@ class GameScript_Accessories : public eng::Component {
 
     GameScript_Accessories();
     void awake() override;
-    void on_destroy() override;
 
     void buy_access();
     void buy_access_manual();

@@ -54,6 +54,8 @@ class Sheet_Base : public eng::Component {
     // The timed close: after WaitTime_, frees the lobby and destroys the sheet, re-selecting nothing.
     void DesThisOb();
     bool holds_lobby() const { return holding_; }
+    // The grade a single card shows (1 for sheets); the reveal orders and lights cards by it.
+    virtual int grade() const { return 1; }
 
   protected:
     // Whether this component holds the lobby while it stands (false for a card inside a sheet).
@@ -68,8 +70,9 @@ class Sheet_Base : public eng::Component {
 };
 
 // The reveal: cards pop in one after another in grade order (lowest first), grades 4 and 5 with a
-// glow and a sound; Skip_Reveal (a tap on the sheet) shows them all at once. A sheet's template adds
-// one beside the sheet; the sheet hands it its cards and grades when it is filled.
+// burst of their "Glow" child and a fanfare; Skip_Reveal (a tap on the sheet) shows them all at once.
+// A sheet's template adds one beside the sheet, which hands it its cards and grades when filled; a
+// single card's template adds one too, and the card pops its child "Card" when it opens.
 class Sheet_Reveal : public eng::Component {
   public:
     double Step = 0.12;             // seconds between cards
@@ -108,7 +111,7 @@ class Draw_Weapon : public Sheet_Base {
     Draw_Weapon();
     void SetWeapon(int skin);
     void SetStar_Sprite(int n);
-    int grade() const { return grade_; }
+    int grade() const override { return grade_; }
 
   protected:
     bool holds() const override { return !bool_10x; }
@@ -128,7 +131,7 @@ class UI_Stone_Draw : public Sheet_Base {
 
     UI_Stone_Draw();
     void GetNum_(const std::vector<int>& id_and_count);
-    int grade() const;
+    int grade() const override;
 
   protected:
     bool holds() const override { return !Bool_10x; }
@@ -149,7 +152,7 @@ class Draw_Blueprint : public Sheet_Base {
     void Set_W_Paper_by_star(int grade);
     void Great_On();
     void SetStar_Sprite(int n);
-    int grade() const { return grade_; }
+    int grade() const override { return grade_; }
 
   protected:
     bool holds() const override { return !bool_10x; }

@@ -14,6 +14,7 @@
 #include "lobby/main/game_script_ui.hpp"
 #include "lobby/options/game_option.hpp"
 #include "lobby/wallet/game_script_qvn.hpp"
+#include "progression/draws/draws.hpp"
 #include "scenes/battle/items.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/lobby/field.hpp"
@@ -644,6 +645,7 @@ void build_lobby(eng::World& world) {
     eng::Object& screen_ob = world.create("GameScript_UI", &root);
     screen_ob.add<ui::Widget>().size = {0, 0};
     UI& s = screen_ob.add<UI>();
+    screen_ob.add<GameScript_Accessories>();  // answers the accessory draw buttons
     eng::Object& relay = world.create("Relay", &screen_ob);
     relay.add<Relay>();
     relay.add<ToOptions>(std::vector<std::string>{"Btn_toauto", "tosave", "toload", "GetGem_Drone_end",
