@@ -80,6 +80,10 @@ inline constexpr eng::Message<std::string> SetUI_Text{"SetUI_Text"};
 inline constexpr eng::Message<eng::Vec2> SetPOS{"SetPOS"};  // a field point to stand over
 inline constexpr eng::Message<> LockThis{"LockThis"};
 
+// The quest rows' buttons to the quest controller, with the quest number.
+inline constexpr eng::Message<int> QuestEnd{"QuestEnd"};
+inline constexpr eng::Message<int> QuestEnd_Video{"QuestEnd_Video"};
+
 // The game-services client to the options panel, a frame after a snapshot request.
 inline constexpr eng::Message<> saveend{"saveend"};
 inline constexpr eng::Message<> saveend_error{"saveend_error"};
