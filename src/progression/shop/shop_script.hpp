@@ -135,3 +135,21 @@ class Shop_Script : public eng::Component {
     void skin_draw(Pay how, int price, int count, int pool, const eng::Template& sheet);
     void stone_draw(Pay how, int price, int count, int pool, const eng::Template& sheet);
 };
+
+namespace ui {
+class Label;
+class Widget;
+}  // namespace ui
+
+// The ticket-draw button's face: "1 (" + the skin tickets held + ")", dimmed to half while none are
+// held. Redraws when it first starts and each time it is shown again.
+class BTN_Skin_Ticket : public eng::Component {
+  public:
+    eng::Ref<ui::Label> Label_Number;
+    eng::Ref<ui::Widget> Sprite_Alpha;
+    bool FirstRun = false;
+    void start() override;
+    void on_enable() override;
+    void SetUI();
+};
+
