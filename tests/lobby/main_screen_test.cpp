@@ -3,66 +3,33 @@
 // opens the panel it unlocked.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "app/game.hpp"
 #include "battle/hero/player_hero_lobby.hpp"
 #include "core/record/data_manager.hpp"
 #include "engine/input.hpp"
-#include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "lobby/gates/unlock_lv_manager.hpp"
 #include "lobby/main/game_script_ui.hpp"
 #include "lobby/wallet/game_script_qvn.hpp"
-#include "platform/pref_store.hpp"
+#include "real_lobby.hpp"
 #include "services/bgm_manager.hpp"
 #include "ui/button.hpp"
 #include "ui/image.hpp"
 
-namespace fs = std::filesystem;
 using UI = GameScript_UI;
 
 namespace {
 
-class Lobby : public ::testing::Test {
+class Lobby : public lobbytest::RealLobby {
   protected:
-    fs::path dir;
-    std::unique_ptr<app::Game> game;
-
-    void SetUp() override {
-        eng::log::reset_errors();
-        std::string pattern = (fs::temp_directory_path() / "lastwall-lobby-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
-        app::GameOptions o;
-        o.data_dir = dir.string();
-        o.echo_log = false;
-        o.seed = 7;
-        game = std::make_unique<app::Game>(o);
-        game->prefs().set_int("Tutorial", 1);
-        // Through the loading scene, so that the lasting managers stand before the lobby builds.
-        game->start("5_Loading_tolobby");
-        for (int i = 0; i < 600 && !UI::instance; ++i) step();
-        if (!UI::instance) throw std::runtime_error("the lobby did not open");
-        run(0.5);
-    }
-    void TearDown() override {
-        game.reset();
-        fs::remove_all(dir);
-        EXPECT_TRUE(eng::log::unexpected_errors().empty()) << eng::log::unexpected_errors().front();
-    }
-    void step() { game->frame(1.0 / 60); }
-    void run(double seconds) {
-        for (int i = 0; i < int(seconds * 60 + 0.5); ++i) step();
-    }
     void back() {
         game->world().service<eng::Input>().key_down(eng::Key::Back);
         step();
         game->world().service<eng::Input>().key_up(eng::Key::Back);
         step();
     }
-    static UI& ui() { return *UI::instance; }
+    static UI& ui() { return screen(); }
     static const Unlock_Lv_Manager& levels() { return *Unlock_Lv_Manager::instance; }
     // The level in the wallet and the record alike, then the redraw a save ends with.
     void set_level(int lv) {
@@ -70,7 +37,6 @@ class Lobby : public ::testing::Test {
         if (GameScript_QVN* q = GameScript_QVN::instance.get()) q->LV = lv;
         ui().Check_Red_Icon();
     }
-    static bool shown(const eng::Ref<eng::Object>& o) { return o && o->active_self(); }
 };
 
 TEST_F(Lobby, BackKeyClosesOneThingAtATime) {

@@ -3,72 +3,38 @@
 // show the state the record gives them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 
-#include "app/game.hpp"
 #include "battle/allies/parts_friends.hpp"
 #include "core/messages.hpp"
 #include "core/record/data_manager.hpp"
-#include "core/record/encrypted_prefs.hpp"
 #include "core/rules/data_base_script.hpp"
 #include "core/tables/data_table_manager.hpp"
-#include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "lobby/main/game_script_ui.hpp"
 #include "lobby/stages/stage_play.hpp"
 #include "lobby/upgrades/upgrades.hpp"
 #include "lobby/wallet/game_script_qvn.hpp"
-#include "platform/pref_store.hpp"
 #include "progression/base_rows/base_rows.hpp"
+#include "real_lobby.hpp"
 #include "ui/image.hpp"
 #include "ui/label.hpp"
 #include "ui/scroll_list.hpp"
 
-namespace fs = std::filesystem;
 using UI = GameScript_UI;
 using Up = GameScript_UI_Upgrade;
 
 namespace {
 
-class BaseTab : public ::testing::Test {
+class BaseTab : public lobbytest::RealLobby {
   protected:
-    fs::path dir;
-    std::unique_ptr<app::Game> game;
-
+    BaseTab() : RealLobby(11) {}
     void SetUp() override {
-        eng::log::reset_errors();
-        std::string pattern = (fs::temp_directory_path() / "lastwall-base-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
-        app::GameOptions o;
-        o.data_dir = dir.string();
-        o.echo_log = false;
-        o.seed = 11;
-        game = std::make_unique<app::Game>(o);
-        game->prefs().set_int("Tutorial", 1);
-        game->start("5_Loading_tolobby");
-        for (int i = 0; i < 600 && !UI::instance; ++i) step();
-        if (!UI::instance) throw std::runtime_error("the lobby did not open");
-        run(0.5);
+        RealLobby::SetUp();
         wallet().LV = core::record().playerLevel = 40;
     }
-    void TearDown() override {
-        game.reset();
-        fs::remove_all(dir);
-        EXPECT_TRUE(eng::log::unexpected_errors().empty()) << eng::log::unexpected_errors().front();
-    }
-    void step() { game->frame(1.0 / 60); }
-    void run(double seconds) {
-        for (int i = 0; i < int(seconds * 60 + 0.5); ++i) step();
-    }
-    static GameScript_QVN& wallet() { return *GameScript_QVN::instance; }
     static Up& handlers() { return *UI::instance->object().get<Up>(); }
-    // The record as it was last saved.
-    static core::GameData saved() {
-        return EncryptedPrefs::GetClass<core::GameData>(DataManager::kRecordKey);
-    }
     // Runs until the lobby's zombie stands, so that a new choice replaces it.
     void until_zombie() {
         for (int i = 0; i < 600 && !game->world().find_with_tag("ENEMY"); ++i) step();
@@ -85,15 +51,8 @@ class BaseTab : public ::testing::Test {
     }
     template <class Row>
     Row& row(int numb) {
-        Row* found = nullptr;
-        for (eng::Object* root : game->world().roots())
-            root->each([&](eng::Object& o) {
-                if (auto* r = o.get<Row>(); r && r->Numb == numb) found = r;
-            });
-        if (!found) throw std::runtime_error("no such row");
-        return *found;
+        return numbered<Row>(numb);
     }
-    static bool shown(const eng::Ref<eng::Object>& o) { return o && o->active_self(); }
     static std::string text(const eng::Ref<ui::Label>& l) { return l->text; }
 };
 

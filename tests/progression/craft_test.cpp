@@ -2,30 +2,24 @@
 // the grid cells, the craft card, the material recipes and the accessory cards and draw holders.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 
-#include "app/game.hpp"
 #include "battle/allies/parts_tower.hpp"
 #include "core/record/data_manager.hpp"
-#include "core/record/encrypted_prefs.hpp"
 #include "core/rules/data_base_script.hpp"
 #include "core/tables/data_table_manager.hpp"
-#include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "lobby/main/game_script_ui.hpp"
 #include "lobby/wallet/game_script_qvn.hpp"
-#include "platform/pref_store.hpp"
 #include "progression/craft/accessory_rows.hpp"
 #include "progression/craft/craft.hpp"
 #include "progression/craft/craft_cards.hpp"
 #include "progression/weapons/weapon_slot.hpp"
+#include "real_lobby.hpp"
 #include "ui/image.hpp"
 #include "ui/label.hpp"
 
-namespace fs = std::filesystem;
 using UI = GameScript_UI;
 
 namespace {
@@ -33,41 +27,9 @@ namespace {
 constexpr int kWeapon = 7;  // a weapon with a three-material recipe
 constexpr int kRobot = 1;
 
-class Craft : public ::testing::Test {
+class Craft : public lobbytest::RealLobby {
   protected:
-    fs::path dir;
-    std::unique_ptr<app::Game> game;
-
-    void SetUp() override {
-        eng::log::reset_errors();
-        std::string pattern = (fs::temp_directory_path() / "lastwall-craft-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
-        app::GameOptions o;
-        o.data_dir = dir.string();
-        o.echo_log = false;
-        o.seed = 7;
-        game = std::make_unique<app::Game>(o);
-        game->prefs().set_int("Tutorial", 1);
-        game->start("5_Loading_tolobby");
-        for (int i = 0; i < 600 && !UI::instance; ++i) step();
-        if (!UI::instance) throw std::runtime_error("the lobby did not open");
-        run(0.5);
-    }
-    void TearDown() override {
-        game.reset();
-        fs::remove_all(dir);
-        EXPECT_TRUE(eng::log::unexpected_errors().empty()) << eng::log::unexpected_errors().front();
-    }
-    void step() { game->frame(1.0 / 60); }
-    void run(double seconds) {
-        for (int i = 0; i < int(seconds * 60 + 0.5); ++i) step();
-    }
-    static GameScript_QVN& wallet() { return *GameScript_QVN::instance; }
     static GameScript_UI_Craft& crafter() { return *GameScript_UI_Craft::instance; }
-    // The record as the store holds it.
-    static core::GameData stored() {
-        return EncryptedPrefs::GetClass<core::GameData>(DataManager::kRecordKey);
-    }
     // Exactly what the recipe asks, then `shortfall` applied.
     static void hold(const craft::Recipe& r) {
         wallet().GOLD = r.gold;
@@ -129,7 +91,7 @@ TEST_F(Craft, WeaponCraftPaysExactlyOnceAndRefusesShortOrFull) {
                       (weapons::Weapon{kWeapon, 0, 0, false}));
             EXPECT_TRUE(rec.Weapon_Book.at(kWeapon));
             EXPECT_EQ(rec.Infor_Dev_Weapon, dev + 1);
-            const core::GameData kept = stored();
+            const core::GameData kept = saved();
             EXPECT_EQ(kept.Weapon_Inven.at(std::size_t(slot)), kWeapon);
             EXPECT_EQ(kept.gold, wallet().GOLD);
             EXPECT_EQ(kept.Infor_Dev_Weapon, dev + 1);
@@ -141,8 +103,8 @@ TEST_F(Craft, WeaponCraftPaysExactlyOnceAndRefusesShortOrFull) {
             }
             EXPECT_FALSE(rec.Weapon_Book.at(kWeapon));
             EXPECT_EQ(rec.Infor_Dev_Weapon, dev);
-            EXPECT_FALSE(stored().Weapon_Book.at(kWeapon));
-            EXPECT_EQ(stored().gold, gold);
+            EXPECT_FALSE(saved().Weapon_Book.at(kWeapon));
+            EXPECT_EQ(saved().gold, gold);
         }
         run(0.2);
     }
@@ -179,8 +141,8 @@ TEST_F(Craft, RobotCraftOwnsAndActivatesTheRobot) {
         EXPECT_EQ(wallet().GOLD, short_gold ? gold : 0);
         for (std::size_t m = 0; m < 3; ++m)
             EXPECT_EQ(wallet().Now_Material(r.material[m]), short_gold ? r.count[m] : 0);
-        EXPECT_EQ(stored().Robot_Unlock.at(kRobot), !short_gold);
-        EXPECT_EQ(stored().gold, wallet().GOLD);
+        EXPECT_EQ(saved().Robot_Unlock.at(kRobot), !short_gold);
+        EXPECT_EQ(saved().gold, wallet().GOLD);
     }
     // The new robot stands in the lobby at once.
     run(0.3);

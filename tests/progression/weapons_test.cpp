@@ -4,28 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "app/game.hpp"
 #include "core/record/data_manager.hpp"
 #include "core/rules/data_base_script.hpp"
 #include "core/tables/data_table_manager.hpp"
-#include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "lobby/main/game_script_ui.hpp"
 #include "lobby/wallet/game_script_qvn.hpp"
-#include "platform/pref_store.hpp"
 #include "progression/popups/result_popups.hpp"
 #include "progression/weapons/game_script_ui_weapon.hpp"
 #include "progression/weapons/weapon_slot.hpp"
+#include "real_lobby.hpp"
 #include "ui/label.hpp"
 
-namespace fs = std::filesystem;
 using weapons::Weapon;
 using weapons::WeaponSlot;
 using W = GameScript_UI_Weapon;
@@ -88,39 +83,16 @@ TEST(WeaponSlots, RemovingClosesTheGapAndBadSlotsThrow) {
     EXPECT_EQ(weapons::inventory_count(r), 49);
 }
 
-class WeaponScreen : public ::testing::Test {
+class WeaponScreen : public lobbytest::RealLobby {
   protected:
-    fs::path dir;
-    std::unique_ptr<app::Game> game;
-
+    WeaponScreen() : RealLobby(11) {}
     void SetUp() override {
-        eng::log::reset_errors();
-        std::string pattern = (fs::temp_directory_path() / "lastwall-weapons-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
-        app::GameOptions o;
-        o.data_dir = dir.string();
-        o.echo_log = false;
-        o.seed = 11;
-        game = std::make_unique<app::Game>(o);
-        game->prefs().set_int("Tutorial", 1);
-        game->start("5_Loading_tolobby");
-        for (int i = 0; i < 600 && !W::instance; ++i) step();
-        if (!W::instance || !GameScript_UI::instance) throw std::runtime_error("the lobby did not open");
-        run(0.3);
-        GameScript_UI::instance->selectbot(GameScript_UI::Weapon);
+        RealLobby::SetUp();
+        if (!W::instance) throw std::runtime_error("the weapon screen did not open");
+        screen().selectbot(GameScript_UI::Weapon);
         step();
     }
-    void TearDown() override {
-        game.reset();
-        fs::remove_all(dir);
-        EXPECT_TRUE(eng::log::unexpected_errors().empty()) << eng::log::unexpected_errors().front();
-    }
-    void step() { game->frame(1.0 / 60); }
-    void run(double seconds) {
-        for (int i = 0; i < int(seconds * 60 + 0.5); ++i) step();
-    }
     static W& w() { return *W::instance; }
-    static GameScript_QVN& wallet() { return *GameScript_QVN::instance; }
     static int star_of(int key) { return DataTableManager::Instance().refWeapons.at(key).W_STAR; }
     static int stone_of(int key) { return DataBaseScript::instance->GetMat_Break_Weapon_Index(star_of(key)); }
     // Closes whatever result popup stands, so the lobby takes input again.

@@ -17,6 +17,7 @@
 #include "lobby/options/game_option.hpp"
 #include "lobby/stages/stage_play.hpp"
 #include "lobby/wallet/game_script_qvn.hpp"
+#include "progression/weapons/game_script_ui_weapon.hpp"
 
 namespace {
 
@@ -242,13 +243,22 @@ void GameScript_UI_Upgrade::tohire(int m) {
     effect();
 }
 
-void GameScript_UI_Upgrade::tohire_on(int m) {
-    auto& r = core::record();
-    r.Friend_Active.at(at(m)) = !r.Friend_Active.at(at(m));
+namespace {
+
+// A friend's or a robot's switch: flipped, saved, the figures follow, the rows redraw.
+template <class Flags>
+void flip(Flags& flags, int i, eng::World& world, void (*follow)(eng::World&)) {
+    flags.at(at(i)) = !flags.at(at(i));
     wallet().PlayerData_Save();
-    SetFriend_Ob(world());
+    follow(world);
     redraw_rows();
     click();
+}
+
+}  // namespace
+
+void GameScript_UI_Upgrade::tohire_on(int m) {
+    flip(core::record().Friend_Active, m, world(), &GameScript_UI_Upgrade::SetFriend_Ob);
 }
 
 // ---- drones ----
@@ -314,12 +324,7 @@ void GameScript_UI_Upgrade::torobot_upgrade(int robot) {
 }
 
 void GameScript_UI_Upgrade::torobot_on(int robot) {
-    auto& r = core::record();
-    r.Robot_Active.at(at(robot)) = !r.Robot_Active.at(at(robot));
-    wallet().PlayerData_Save();
-    SetRobot_Ob(world());
-    redraw_rows();
-    click();
+    flip(core::record().Robot_Active, robot, world(), &GameScript_UI_Upgrade::SetRobot_Ob);
 }
 
 void GameScript_UI_Upgrade::torobot_craft(int robot) {
@@ -431,31 +436,16 @@ void GameScript_UI_Upgrade::skin_book_getgem(int s) {
 // ---- the lobby's allies ----
 
 void GameScript_UI_Upgrade::SetFriend_Ob(eng::World& world) {
-    const auto& r = core::record();
     for (eng::Object* root : world.roots())
         root->each([&](eng::Object& o) {
-            auto* f = o.get<Parts_Friends>();
-            if (!f || o.destroyed()) return;
-            const std::size_t i = at(f->Friend_Numb);
-            const bool hired = r.Friend_Unlock.at(i);
-            o.set_active(hired);
-            if (!hired) return;
-            o.send(msg::SetPlayerSkinData);
-            o.send(msg::Active_This, bool(r.Friend_Active.at(i)));
+            if (auto* f = o.get<Parts_Friends>(); f && !o.destroyed())
+                weapons::follow_friend(o, f->Friend_Numb);
         });
 }
 
 void GameScript_UI_Upgrade::SetRobot_Ob(eng::World& world) {
-    const auto& r = core::record();
     for (eng::Object* root : world.roots())
         root->each([&](eng::Object& o) {
-            auto* t = o.get<Parts_Tower>();
-            if (!t || o.destroyed()) return;
-            const std::size_t i = at(t->Robot_Numb);
-            const bool owned = r.Robot_Unlock.at(i);
-            o.set_active(owned);
-            if (!owned) return;
-            o.send(msg::SetTurret);
-            o.send(msg::Active_This, bool(r.Robot_Active.at(i)));
+            if (auto* t = o.get<Parts_Tower>(); t && !o.destroyed()) weapons::follow_robot(o, t->Robot_Numb);
         });
 }

@@ -114,40 +114,42 @@ void GameScript_UI_Weapon::find_allies() {
     const bool unset = std::none_of(Friend_Ob.begin(), Friend_Ob.end(), [](auto& r) { return bool(r); }) &&
                        std::none_of(Robot_Ob.begin(), Robot_Ob.end(), [](auto& r) { return bool(r); });
     if (!unset) return;
-    std::size_t robots = 0;
     for (eng::Object* root : world().roots()) {
         for (Parts_Friends* f : root->get_all_in_children<Parts_Friends>(true))
             if (f->Friend_Numb >= 0 && f->Friend_Numb < 2)
                 Friend_Ob[std::size_t(f->Friend_Numb)] = f->object();
         for (Parts_Tower* t : root->get_all_in_children<Parts_Tower>(true))
-            if (robots < Robot_Ob.size()) Robot_Ob[robots++] = t->object();
+            if (t->Robot_Numb >= 0 && t->Robot_Numb < int(Robot_Ob.size()))
+                Robot_Ob[std::size_t(t->Robot_Numb)] = t->object();
     }
+}
+
+void weapons::follow_friend(eng::Object& f, int i) {
+    const auto& r = core::record();
+    const bool hired = r.Friend_Unlock.at(std::size_t(i));
+    f.set_active(hired);
+    if (!hired) return;
+    f.send(msg::SetPlayerSkinData);
+    f.send(msg::Active_This, bool(r.Friend_Active.at(std::size_t(i))));
+}
+
+void weapons::follow_robot(eng::Object& t, int i) {
+    const auto& r = core::record();
+    const bool owned = r.Robot_Unlock.at(std::size_t(i));
+    t.set_active(owned);
+    if (!owned) return;
+    t.send(msg::SetTurret);
+    t.send(msg::Active_This, bool(r.Robot_Active.at(std::size_t(i))));
 }
 
 void GameScript_UI_Weapon::SetFriend_Ob() {
-    const auto& r = core::record();
-    for (std::size_t i = 0; i < Friend_Ob.size(); ++i) {
-        eng::Object* f = Friend_Ob[i].get();
-        if (!f) continue;
-        const bool hired = r.Friend_Unlock.at(i);
-        f->set_active(hired);
-        if (!hired) continue;
-        f->send(msg::SetPlayerSkinData);
-        f->send(msg::Active_This, bool(r.Friend_Active.at(i)));
-    }
+    for (std::size_t i = 0; i < Friend_Ob.size(); ++i)
+        if (eng::Object* f = Friend_Ob[i].get()) weapons::follow_friend(*f, int(i));
 }
 
 void GameScript_UI_Weapon::SetRobot_Ob() {
-    const auto& r = core::record();
-    for (std::size_t i = 0; i < Robot_Ob.size(); ++i) {
-        eng::Object* t = Robot_Ob[i].get();
-        if (!t) continue;
-        const bool owned = r.Robot_Unlock.at(i);
-        t->set_active(owned);
-        if (!owned) continue;
-        t->send(msg::SetTurret);
-        t->send(msg::Active_This, bool(r.Robot_Active.at(i)));
-    }
+    for (std::size_t i = 0; i < Robot_Ob.size(); ++i)
+        if (eng::Object* t = Robot_Ob[i].get()) weapons::follow_robot(*t, int(i));
 }
 
 namespace {

@@ -25,6 +25,13 @@ class Image;
 class Label;
 }  // namespace ui
 
+namespace weapons {
+// A lobby figure follows the record: friend i (0, 1) shows while hired and carries its skin, gun
+// and switch; robot i (0..3) shows while owned and takes its level and switch.
+void follow_friend(eng::Object& figure, int i);
+void follow_robot(eng::Object& figure, int i);
+}  // namespace weapons
+
 class GameScript_UI_Weapon : public eng::Component {
   public:
     inline static eng::Ref<GameScript_UI_Weapon> instance;  // set when it wakes

@@ -16,6 +16,7 @@
 #include "scenes/kit/kit.hpp"
 #include "scenes/lobby/craft_tab.hpp"
 #include "scenes/lobby/lobby_scene.hpp"
+#include "scenes/lobby/tab_parts.hpp"
 #include "ui/layout.hpp"
 
 namespace scenes::lobby {
@@ -37,31 +38,17 @@ constexpr Vec2 kSwitch{96, 52};
 constexpr Vec2 kFriendCard{568, 360};
 constexpr float kActionX = -14, kChoiceX = -14 - kAction.x - 16;
 
-std::string words(int id) { return DataTableManager::Instance().GetLanguageData(id); }
-std::string info(int id) { return DataTableManager::Instance().GetInfortextData(id); }
-
-eng::Object& node(eng::Object& parent, const std::string& name, Vec2 size = {0, 0}) {
-    eng::Object& o = parent.world().create(name, &parent);
-    o.add<ui::Widget>().size = size;
-    return o;
-}
-
-ui::Label& left_text(eng::Object& parent, const std::string& s, float size, eng::Color c, Vec2 box, Vec2 at) {
-    ui::Label& l = kit::text(parent, s, size, c, box);
-    l.align = ui::HAlign::Left;
-    l.shrink_to_fit = true;
-    l.object().set_local_position(at);
-    return l;
-}
+using parts::info;
+using parts::left_text;
+using parts::node;
+using parts::words;
 
 // A button's click goes through a button-message widget, so its row hands it a number at each redraw.
 // The screen is built before it wakes, so the tab finds it beside the panels, not by its instance.
 eng::Ref<eng::Object> screen_object;
 
 void bind(eng::Object& button, const eng::Message<int>& handler) {
-    auto& m = button.add<BTN_MSG_INT>();
-    m.functionName = std::string(handler.name);
-    m.target = screen_object;
+    parts::bind(button, std::string(handler.name), screen_object);
 }
 
 UI* screen_of(eng::Object& body) {
@@ -73,10 +60,7 @@ UI* screen_of(eng::Object& body) {
 
 ui::Button& price_action(eng::Object& parent, const eng::Message<int>& handler, const std::string& icon,
                          Vec2 size = kAction) {
-    ui::Button& b = kit::price_button(parent, kit::Currency::Gold, 0, kit::Style::Green, "", 0, size);
-    b.object().need<kit::PriceTag>().icon->sprite = icon;
-    bind(b.object(), handler);
-    return b;
+    return parts::price_action(parent, icon, std::string(handler.name), screen_object, size);
 }
 
 ui::Button& word_action(eng::Object& parent, const eng::Message<int>& handler, int word, kit::Style style,

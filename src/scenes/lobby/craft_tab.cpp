@@ -17,6 +17,7 @@
 #include "progression/craft/craft_cards.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/lobby/lobby_scene.hpp"
+#include "scenes/lobby/tab_parts.hpp"
 #include "ui/layout.hpp"
 
 namespace scenes::lobby {
@@ -46,14 +47,12 @@ constexpr const char* kBuyAccess = "buy_access";
 constexpr const char* kBuyJewel = "buy_access_manual";
 constexpr const char* kBuySoulstone = "buy_access_soulstone";
 
-std::string words(int id) { return DataTableManager::Instance().GetLanguageData(id); }
-std::string info(int id) { return DataTableManager::Instance().GetInfortextData(id); }
-
-eng::Object& node(eng::Object& parent, const std::string& name, Vec2 size = {0, 0}) {
-    eng::Object& o = parent.world().create(name, &parent);
-    o.add<ui::Widget>().size = size;
-    return o;
-}
+using parts::info;
+using parts::left_text;
+using parts::max_plate;
+using parts::node;
+using parts::stars;
+using parts::words;
 
 // The screen controller's object, where the craft buttons send; the pages are built before it
 // wakes, so it is found by name.
@@ -69,50 +68,11 @@ void find_screen(eng::Object& any) {
     if (!o->get<Up>()) o->add<Up>();  // the material crafts and the craft card's opener
 }
 
-ui::Label& left_text(eng::Object& parent, const std::string& s, float size, eng::Color c, Vec2 box, Vec2 at) {
-    ui::Label& l = kit::text(parent, s, size, c, box);
-    l.align = ui::HAlign::Left;
-    l.shrink_to_fit = true;
-    l.object().set_local_position(at);
-    return l;
-}
-
-// A star row that answers "SetStar".
-class Craft_Stars : public eng::Component {
-  public:
-    eng::Ref<kit::StarRow> row;
-    bool show_empty = true;
-    Craft_Stars() {
-        on(msg::SetStar, [this](int grade) {
-            row->set(grade);
-            if (!show_empty)
-                for (int i = 0; i < kit::StarRow::kStars; ++i)
-                    row->stars[std::size_t(i)]->object().set_active(i < grade);
-        });
-    }
-};
-eng::Object& stars(eng::Object& parent, float size, bool show_empty = true) {
-    kit::StarRow& row = kit::star_row(parent, 0, size, show_empty);
-    auto& answer = row.object().add<Craft_Stars>();
-    answer.row = &row;
-    answer.show_empty = show_empty;
-    return row.object();
-}
-
 // A priced button whose click goes through a button-message widget to the screen's object.
 ui::Button& action(eng::Object& parent, kit::Currency currency, const std::string& handler, Vec2 size) {
     ui::Button& b = kit::price_button(parent, currency, 0, kit::Style::Green, "", 0, size);
-    auto& m = b.object().add<BTN_MSG_INT>();
-    m.functionName = handler;
-    m.target = screen().ref();
+    parts::bind(b.object(), handler, screen().ref());
     return b;
-}
-
-eng::Object& max_plate(eng::Object& parent, Vec2 size) {
-    eng::Object& o = node(parent, "Max", size);
-    kit::panel(o, size, kit::PanelKind::Header);
-    kit::text(o, words(text::ui::kMax), kit::look::kBody, kit::look::good, {size.x - 16, size.y - 12});
-    return o;
 }
 
 // ---- material recipes ----

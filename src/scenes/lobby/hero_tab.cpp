@@ -16,6 +16,7 @@
 #include "scenes/kit/kit.hpp"
 #include "scenes/lobby/craft_tab.hpp"
 #include "scenes/lobby/lobby_scene.hpp"
+#include "scenes/lobby/tab_parts.hpp"
 #include "ui/canvas.hpp"
 #include "ui/layout.hpp"
 
@@ -35,22 +36,10 @@ constexpr Vec2 kPriceButton{176, 60};
 constexpr Vec2 kDetail{1220, 660};
 constexpr std::array<double, 4> kHonorTiers{0, 10'000, 100'000, 1'000'000};
 
-std::string words(int id) { return DataTableManager::Instance().GetLanguageData(id); }
-std::string info(int id) { return DataTableManager::Instance().GetInfortextData(id); }
-
-eng::Object& node(eng::Object& parent, const std::string& name, Vec2 size = {0, 0}) {
-    eng::Object& o = parent.world().create(name, &parent);
-    o.add<ui::Widget>().size = size;
-    return o;
-}
-
-ui::Label& left_text(eng::Object& parent, const std::string& s, float size, eng::Color c, Vec2 box, Vec2 at) {
-    ui::Label& l = kit::text(parent, s, size, c, box);
-    l.align = ui::HAlign::Left;
-    l.shrink_to_fit = true;
-    l.object().set_local_position(at);
-    return l;
-}
+using parts::info;
+using parts::left_text;
+using parts::node;
+using parts::words;
 
 // The screen's object, where the handlers answer; the lobby builds it before the panels.
 eng::Ref<eng::Object> screen_ref;
@@ -58,22 +47,13 @@ eng::Ref<eng::Object> screen_object() { return screen_ref; }
 
 // A priced action: a kit price button whose click goes through a button-message widget, so the
 // row hands it its number at every redraw.
-ui::Button& action(eng::Object& parent, const std::string& sprite, const eng::Message<int>& handler,
-                   Vec2 size = kPriceButton) {
-    ui::Button& b = kit::price_button(parent, kit::Currency::Gold, 0, kit::Style::Green, "", 0, size);
-    b.object().need<kit::PriceTag>().icon->sprite = sprite;
-    auto& m = b.object().add<BTN_MSG_INT>();
-    m.functionName = std::string(handler.name);
-    m.target = screen_object();
-    return b;
+eng::Object& max_plate(eng::Object& parent, Vec2 size = kPriceButton) {
+    return parts::max_plate(parent, size);
 }
 
-// The MAX plate that stands where the upgrade button was.
-eng::Object& max_plate(eng::Object& parent, Vec2 size = kPriceButton) {
-    eng::Object& o = node(parent, "Max", size);
-    kit::panel(o, size, kit::PanelKind::Header);
-    kit::text(o, words(text::ui::kMax), kit::look::kBody, kit::look::good, {size.x - 16, size.y - 12});
-    return o;
+ui::Button& action(eng::Object& parent, const std::string& sprite, const eng::Message<int>& handler,
+                   Vec2 size = kPriceButton) {
+    return parts::price_action(parent, sprite, std::string(handler.name), screen_object(), size);
 }
 
 eng::Object& locked_plate(eng::Object& parent, const std::string& caption, Vec2 size = kPriceButton) {

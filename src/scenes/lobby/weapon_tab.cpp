@@ -10,6 +10,7 @@
 #include "progression/weapons/game_script_ui_weapon.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/lobby/lobby_scene.hpp"
+#include "scenes/lobby/tab_parts.hpp"
 
 namespace scenes::lobby {
 
@@ -30,38 +31,15 @@ constexpr float kStatRow = 44;
 constexpr Vec2 kActionButton{104, 58};  // four fit in a row under the stats
 constexpr Vec2 kDialog{760, 420};
 
-std::string words(int id) { return DataTableManager::Instance().GetLanguageData(id); }
-std::string info(int id) { return DataTableManager::Instance().GetInfortextData(id); }
+using parts::info;
+using parts::words;
 
-// A star row that answers "SetStar"; in cells the empty stars are left out.
-class Weapon_Stars : public eng::Component {
-  public:
-    eng::Ref<kit::StarRow> row;
-    bool hide_empty = false;
-    Weapon_Stars() {
-        on(msg::SetStar, [this](int grade) {
-            kit::StarRow& r = *row;
-            r.set(grade);
-            if (hide_empty)
-                for (int i = 0; i < kit::StarRow::kStars; ++i)
-                    r.stars[std::size_t(i)]->object().set_active(i < grade);
-        });
-    }
-};
-
+// In cells the empty stars are left out.
 eng::Object& stars(eng::Object& parent, float size, bool hide_empty) {
-    kit::StarRow& row = kit::star_row(parent, 0, size, !hide_empty);
-    auto& s = row.object().add<Weapon_Stars>();
-    s.row = &row;
-    s.hide_empty = hide_empty;
-    return row.object();
+    return parts::stars(parent, size, !hide_empty);
 }
 
-eng::Object& node(eng::Object& parent, const std::string& name, Vec2 size) {
-    eng::Object& o = parent.world().create(name, &parent);
-    o.add<ui::Widget>().size = size;
-    return o;
-}
+using parts::node;
 
 Vec2 size_of(eng::Object& o) {
     if (auto* w = o.get<ui::Widget>(); w && w->size.x > 0 && w->size.y > 0) return w->size;
