@@ -199,6 +199,7 @@ void Btn_Quest::SetUI() {
     rows::show(Btn_Reward, !v.done);
     rows::show(Btn_Video, !v.done);
     rows::show(Btn_AllClear, v.done);
+    rows::show(Obj_Reward, !v.done);
 }
 
 void Btn_Quest::CheckBtn() {
@@ -221,20 +222,28 @@ void Btn_Quest_Lv_Base::show_level() {
     rows::show(Reward_End, v.reached);
 }
 
+void Btn_Quest_Lv_Base::show_reward(const std::string& name, eng::Color grade) {
+    for (auto& f : Sprite_Flame_Reward)
+        if (ui::Image* i = f.get()) i->color = grade.with_alpha(i->color.a);
+    rows::write(Label_Reward_Name, name);
+    if (ui::Label* l = Label_Reward_Name.get()) l->color = grade;
+}
+
 void Btn_Quest_Lv::SetUI() {
     if (ui::Image* p = Sprite_Get_Weapon.get()) p->sprite = "g" + std::to_string(Reward_Weapon_Numb);
-    wp_star = DataTableManager::Instance().refWeapons.at(Reward_Weapon_Numb).W_STAR;
-    const eng::Color c = DataBaseScript::instance->Get_Color_Star(wp_star);
-    for (auto& f : Sprite_Flame_Reward)
-        if (ui::Image* i = f.get()) i->color = c.with_alpha(i->color.a);
+    const auto& tables = DataTableManager::Instance();
+    const RefWeapons& w = tables.refWeapons.at(Reward_Weapon_Numb);
+    wp_star = w.W_STAR;
+    show_reward(tables.GetWeaponName(w.W_NAME), DataBaseScript::instance->Get_Color_Star(wp_star));
     show_level();
 }
 
 void Btn_Quest_Lv_Mat::SetUI() {
     if (ui::Image* p = Sprite_Get_Material.get()) p->sprite = "m_" + std::to_string(Reward_Material_Index);
     rows::write(Label_Mat_Number, fmt::format("x{}", Reward_Material_Numb));
-    const eng::Color c = DataBaseScript::instance->Get_Color_Material(Reward_Material_Index);
-    for (auto& f : Sprite_Flame_Reward)
-        if (ui::Image* i = f.get()) i->color = c.with_alpha(i->color.a);
+    const auto& tables = DataTableManager::Instance();
+    const std::string name = tables.GetSkinName(tables.refMaterial.at(Reward_Material_Index).S_NAME);
+    show_reward(fmt::format("{} x{}", name, Reward_Material_Numb),
+                DataBaseScript::instance->Get_Color_Material(Reward_Material_Index));
     show_level();
 }

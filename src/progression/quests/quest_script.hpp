@@ -100,6 +100,7 @@ class Btn_Quest : public rows::PeriodicRow {
     eng::Ref<ui::Bar> Bar_Value;
     eng::Ref<ui::Image> Sprite_Btn_Reward, Sprite_Btn_Video;
     eng::Ref<eng::Object> Btn_Reward, Btn_Video, Btn_AllClear;
+    eng::Ref<eng::Object> Obj_Reward;  // the gems a claim pays, hidden once all is clear
     int Value_Need = 0, Value_Now = 0, Value_GetGem = 0, Quest_Lv = 0;
     float Float_Value = 0;
 
@@ -113,6 +114,7 @@ class Btn_Quest_Lv_Base : public rows::PeriodicRow {
     int Need_Lv = 0;
     eng::Ref<eng::Object> Reward_Yet, Reward_End;
     eng::Ref<ui::Label> Label_Lv, Label_Name, Label_Value;
+    eng::Ref<ui::Label> Label_Reward_Name;  // what the level-up hands out, in its grade's colour
     std::array<eng::Ref<ui::Image>, 2> Sprite_Flame_Reward;
     eng::Ref<ui::Bar> Bar_Value;
     int Value_Need = 0, Value_Now = 0;
@@ -120,6 +122,7 @@ class Btn_Quest_Lv_Base : public rows::PeriodicRow {
 
   protected:
     void show_level();
+    void show_reward(const std::string& name, eng::Color grade);
 };
 
 // A level-reward row that gives a weapon: its picture framed in its grade's colour.

@@ -31,6 +31,8 @@ constexpr Vec2 kButton{176, 60};
 constexpr Vec2 kDone{2 * kButton.x + 12, 60};
 constexpr float kButtonX = -14;
 constexpr float kTextX = 112;  // from the row's left edge: where names and bars begin
+constexpr Vec2 kRewardName{300, 34};
+constexpr float kRewardNameX = -kRow.x / 2 + kTextX + kBar.x + 40 + kRewardName.x / 2;
 
 // What each quest's row shows at its left, by quest number.
 constexpr std::array<const char*, quests::kQuests> kQuestIcons{
@@ -98,6 +100,7 @@ void quest_row(eng::Object& list, int q, eng::Object& controller) {
 
     // The reward, then the two ways to claim it.
     eng::Object& reward = node(o, "Reward", {120, 44});
+    row.Obj_Reward = reward;
     reward.set_local_position({x0 + kTextX + kBar.x + 80, -2});
     kit::icon(reward, "gem_icon_1", {36, 36}).object().set_local_position({-30, 0});
     row.Label_GetGem = left_text(reward, "", kit::look::kBody, kit::look::gold, {70, 34}, {25, 0});
@@ -125,12 +128,16 @@ void quest_row(eng::Object& list, int q, eng::Object& controller) {
 // A level-reward row's left: the reward on frames of its grade's colour.
 void reward_picture(eng::Object& o, Btn_Quest_Lv_Base& row, eng::Ref<ui::Image>& picture) {
     const float x = -kRow.x / 2 + 54;
-    ui::Image& back = kit::icon(o, "ui_cell", kIcon);
-    back.object().set_local_position({x, 0});
-    ui::Image& ring = kit::icon(o, "ui_cell_selected", kIcon);
-    ring.object().set_local_position({x, 0});
-    ring.color.a = 0.8f;
-    row.Sprite_Flame_Reward = {back, ring};
+    // A white plate shows the colour it is tinted with: a border round the cell, and a line under
+    // the reward's name.
+    ui::Image& border = kit::icon(o, "ui_bar_fill_white", {kIcon.x + 8, kIcon.y + 8});
+    border.type = ui::ImageType::Sliced;
+    border.object().set_local_position({x, 0});
+    kit::icon(o, "ui_cell", kIcon).object().set_local_position({x, 0});
+    ui::Image& underline = kit::icon(o, "ui_bar_fill_white", {kRewardName.x, 6});
+    underline.type = ui::ImageType::Sliced;
+    underline.object().set_local_position({kRewardNameX, -22});
+    row.Sprite_Flame_Reward = {border, underline};
     picture = kit::icon(o, "m_question", {76, 76});
     picture->preserve_aspect = true;
     picture->object().set_local_position({x, 0});
@@ -157,6 +164,8 @@ void level_text(eng::Object& o, Btn_Quest_Lv_Base& row) {
     row.Label_Name = left_text(o, "", kit::look::kBody, kit::look::title, {kBar.x + 80, 30},
                                {x0 + kTextX + (kBar.x + 80) / 2, 22});
     progress(o, row.Bar_Value, row.Label_Value);
+    row.Label_Reward_Name =
+        left_text(o, "", kit::look::kBody, kit::look::text, kRewardName, {kRewardNameX, 0});
 }
 
 void weapon_reward_row(eng::Object& list, const quests::LevelRewardRow& r) {
@@ -178,7 +187,7 @@ void material_reward_row(eng::Object& list, const quests::LevelRewardRow& r) {
     reward_picture(o, row, row.Sprite_Get_Material);
     row.Label_Mat_Number = kit::text(o, "", kit::look::kSmall, kit::look::text, {70, 24});
     row.Label_Mat_Number->align = ui::HAlign::Right;
-    row.Label_Mat_Number->object().set_local_position({-kRow.x / 2 + 54 + 4, -28});
+    row.Label_Mat_Number->object().set_local_position({-kRow.x / 2 + 54 + 4, 26});
     level_text(o, row);
     level_plate(o, row);
 }
