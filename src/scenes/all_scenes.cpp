@@ -15,6 +15,7 @@
 #include "scenes/lobby/hero_tab.hpp"
 #include "scenes/lobby/lobby_scene.hpp"
 #include "scenes/lobby/popups.hpp"
+#include "scenes/lobby/shop_tab.hpp"
 #include "scenes/lobby/quest_tab.hpp"
 #include "scenes/lobby/sheets.hpp"
 #include "scenes/lobby/weapon_tab.hpp"
@@ -43,6 +44,7 @@ void add_all(eng::World& world) {
     lobby::register_weapon_tab();
     lobby::register_hero_tab();
     lobby::register_craft_tab();
+    lobby::register_shop_tab();
     lobby::register_quest_tab();
     lobby::add_lobby_scene(world);
 }

@@ -451,8 +451,8 @@ void build_panels(eng::Object& root, UI& s) {
             case UI::Shop: {
                 kit::TabRow& row = sub_tabs(p, body, s,
                                             {{words(text::ui::kShopSkinDraw), words(text::ui::kShopStoneDraw),
-                                              words(text::ui::kShopBlueprints), words(text::ui::kShopTickets),
-                                              words(text::ui::kShopPackages)},
+                                              words(text::ui::kShopBlueprints), words(text::ui::kShopRewards),
+                                              words(text::ui::kShopTickets), words(text::ui::kShopPackages)},
                                              &UI::UI_5_IN,
                                              &UI::UI_5_IN_Sprite,
                                              "SelectInven_5_in"},

@@ -11,6 +11,7 @@
 #include "engine/world.hpp"
 #include "lobby/options/game_option.hpp"
 #include "scenes/kit/kit.hpp"
+#include "services/coupons/coupons.hpp"
 #include "services/etc_manager.hpp"
 #include "ui/image.hpp"
 #include "ui/label.hpp"
@@ -173,6 +174,7 @@ void build_account(Builder& b, eng::Object& list) {
 
     auto& more = kit::row(list, 12, kSmallButton.y);
     b.button(more, tx::kTutorial, kit::Style::Green, msg::totutorial);
+    coupons::bind_button(b.button(more, tx::kCoupon, kit::Style::Green, coupons::tocou_msg));
     // A link without an address is a button not shown.
     if (auto* links = Etc_Manager::instance.get()) {
         if (!links->URL_SOCIAL.empty()) b.button(more, tx::kCommunity, kit::Style::Blue, msg::tosocial);
