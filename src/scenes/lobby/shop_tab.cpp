@@ -38,12 +38,13 @@ constexpr int kStoneGold = 8'000, kStoneGold11 = 80'000, kStoneGold220 = 1'600'0
 constexpr std::array<int, 4> kTicketGems{20, 30, 40, 30};  // occupation, defense, raid, event
 
 // The shop's pages, in the order of its sub-tabs.
-enum Page { SkinPage = 0, StonePage = 1, PaperPage = 2, RewardPage = 3, PackagePage = 4 };
+enum Page { SkinPage = 0, StonePage = 1, PaperPage = 2, RewardPage = 3, TicketPage = 4, PackagePage = 5 };
 
 constexpr Vec2 kCard{576, 420};
 constexpr Vec2 kDrawButton{200, 60};
-constexpr Vec2 kPackageCell{220, 196};
-constexpr Vec2 kOffer{760, 500};
+constexpr Vec2 kPackageCell{208, 180};
+constexpr float kCouponStrip = 66;  // the coupon line below the packages
+constexpr Vec2 kOffer{760, 580};
 constexpr Vec2 kEntry{700, 400};
 constexpr int kEntryCanvasOrder = 95;  // over the lobby's popups
 constexpr int kPopupCanvasOrder = 90;  // as the lobby's result popups
@@ -72,27 +73,31 @@ ui::Label& left_text(eng::Object& parent, std::string s, float size, eng::Color 
     return l;
 }
 
-// A card of draws: an inner panel with a title, a line under it and the picture at the left.
+// A card of draws: an inner panel with a title, the picture below it with a line of words beside
+// it, and the draw buttons in two columns along the bottom.
 eng::Object& draw_card(eng::Object& page, int title, int note, const std::string& picture, AnchorX side) {
     ui::Image& back = kit::panel(page, kCard, kit::PanelKind::Inner);
     eng::Object& card = back.object();
     ui::anchor(card, side, AnchorY::Middle, {side == AnchorX::Left ? 8.0f : -8.0f, 0});
     ui::Label& t = left_text(card, words(title), kit::look::kTitle, kit::look::title, {kCard.x - 48, 40});
-    ui::anchor(t.object(), AnchorX::Left, AnchorY::Top, {24, -16});
-    ui::Label& n = left_text(card, words(note), kit::look::kSmall, kit::look::soft, {kCard.x - 48, 28});
-    ui::anchor(n.object(), AnchorX::Left, AnchorY::Top, {24, -58});
-    kit::icon(card, "ui_cell", {150, 150}).object().set_local_position({-kCard.x / 2 + 110, 40});
-    ui::Image& pic = kit::icon(card, picture, {120, 120});
+    ui::anchor(t.object(), AnchorX::Left, AnchorY::Top, {24, -14});
+    ui::Image& cell = kit::icon(card, "ui_cell", {108, 108});
+    ui::anchor(cell.object(), AnchorX::Left, AnchorY::Top, {24, -62});
+    ui::Image& pic = kit::icon(cell.object(), picture, {88, 88});
     pic.preserve_aspect = true;
-    pic.object().set_local_position({-kCard.x / 2 + 110, 40});
+    ui::Label& n = kit::text(card, words(note), kit::look::kBody, kit::look::soft, {kCard.x - 190, 100});
+    n.align = ui::HAlign::Left;
+    n.wrap = true;
+    n.shrink_to_fit = true;
+    ui::anchor(n.object(), AnchorX::Left, AnchorY::Top, {150, -66});
     return card;
 }
 
-// The buttons of a card, two to a row, right of the picture and below it.
-eng::Object& draw_grid(eng::Object& card) {
-    eng::Object& g = kit::grid(card, {kDrawButton.x + 20, kDrawButton.y + 38}, 2, {8, 4});
-    g.need<ui::Widget>().size = {2 * (kDrawButton.x + 28), 3 * (kDrawButton.y + 42)};
-    ui::anchor(g, AnchorX::Right, AnchorY::Bottom, {-14, 14});
+// The buttons of a card, two to a row along its bottom, `lift` above it.
+eng::Object& draw_grid(eng::Object& card, float lift = 18) {
+    eng::Object& g = kit::grid(card, {kDrawButton.x + 40, kDrawButton.y + 34}, 2, {12, 6});
+    g.need<ui::Widget>().size = {kCard.x - 32, 2 * (kDrawButton.y + 34) + 6};
+    ui::anchor(g, AnchorX::Center, AnchorY::Bottom, {0, lift});
     return g;
 }
 
@@ -135,11 +140,6 @@ void build_skin_page(eng::Object& page, Shop_Script& shop, UI& s) {
     faceof.Sprite_Alpha = tb.object().get<ui::Widget>();
     s.BTN_SKIN_BUY_TICKET = ticket.ref();
 
-    ui::Label& info = kit::text(gem, words(text::ui::kSkinDrawInfo), kit::look::kSmall, kit::look::soft,
-                                {kCard.x - 48, 28});
-    info.shrink_to_fit = true;
-    ui::anchor(info.object(), AnchorX::Left, AnchorY::Bottom, {24, 14});
-
     eng::Object& gold =
         draw_card(page, text::ui::kGoldDraws, text::ui::kSkinDrawInfo, "c_question", AnchorX::Right);
     eng::Object& g2 = draw_grid(gold);
@@ -175,7 +175,7 @@ class Stones_Held : public eng::Component {
 
 void build_stone_page(eng::Object& page, Shop_Script& shop) {
     eng::Object& gem = draw_card(page, text::ui::kGemDraws, text::ui::kBetterOdds, "m_29", AnchorX::Left);
-    eng::Object& g1 = draw_grid(gem);
+    eng::Object& g1 = draw_grid(gem, 90);
     draw_button(g1, text::ui::kDrawX1, kit::Currency::Gem, shop.STONE_PRICE, Shop_Script::BUY_STONE_msg,
                 shop.object());
     draw_button(g1, text::ui::kDrawX11, kit::Currency::Gem, shop.STONE_PRICE_11X,
@@ -184,7 +184,7 @@ void build_stone_page(eng::Object& page, Shop_Script& shop) {
     // What the draws have given so far, under the gem draws.
     eng::Object& held = kit::row(gem, 6, 56);
     held.set_name("StonesHeld");
-    ui::anchor(held, AnchorX::Left, AnchorY::Bottom, {20, 16});
+    ui::anchor(held, AnchorX::Center, AnchorY::Bottom, {0, 18});
     auto& h = held.add<Stones_Held>();
     for (int g = 0; g < 5; ++g) {
         kit::icon(held, "m_" + std::to_string(25 + g), {44, 44});
@@ -203,7 +203,7 @@ void build_stone_page(eng::Object& page, Shop_Script& shop) {
                 Shop_Script::BUY_STONE_GOLD_220X_msg, shop.object());
 }
 
-// ---- free rewards and tickets ----
+// ---- tickets ----
 
 void build_ticket_page(eng::Object& page, Shop_Script& shop, GameScript_QVN* wallet) {
     const Vec2 size = page.need<ui::Widget>().size;
@@ -240,23 +240,6 @@ void build_ticket_page(eng::Object& page, Shop_Script& shop, GameScript_QVN* wal
         buy.target = shop.object().ref();
         ui::anchor(buy.object(), AnchorX::Right, AnchorY::Middle, {-14, 0});
     }
-}
-
-void build_reward_page(eng::Object& page, Shop_Script& shop, UI& s, GameScript_QVN* wallet) {
-    const Vec2 size = page.need<ui::Widget>().size;
-    const std::vector<std::string> names{words(text::ui::kShopBuffs), words(text::ui::kShopTickets)};
-    kit::TabRow& row = kit::tab_row(page, names, "SelectInven_5_4_in", s.object().ref(), 0, {200, 48});
-    ui::anchor(row.object(), AnchorX::Left, AnchorY::Top, {0, 0});
-    const Vec2 inner{size.x, size.y - 58};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        eng::Object& p = page.world().create(names[i], &page);
-        p.add<ui::Widget>().size = inner;
-        ui::anchor(p, AnchorX::Center, AnchorY::Bottom);
-        s.UI_5_4_IN.push_back(p.ref());
-        s.UI_5_4_IN_Sprite.push_back(row.tabs[i]->object().get<ui::Image>());
-    }
-    build_buff_page(*s.UI_5_4_IN[0]);
-    build_ticket_page(*s.UI_5_4_IN[1], shop, wallet);
 }
 
 // ---- packages ----
@@ -339,8 +322,8 @@ void build_package_page(eng::Object& page, UI& s) {
     eng::World& world = page.world();
 
     // The offer, over the whole screen when it opens.
-    eng::Object& holder = world.create("PackageOffer", &page);
-    holder.add<ui::Widget>().size = ui::kCanvasSize;
+    eng::Object& holder = world.create("PackageOffer");
+    holder.add<ui::Canvas>().order = kPopupCanvasOrder;
     auto& offer = holder.add<Package_Offer>();
     kit::Popup& pop = kit::popup(holder, "", kOffer);
     offer.popup = &pop;
@@ -361,8 +344,8 @@ void build_package_page(eng::Object& page, UI& s) {
     grant.target = holder.ref();
     offer.grant = grant.object().ref();
 
-    ui::ScrollList& scroll = kit::scroll_list(page, {size.x, size.y}, 8);
-    ui::anchor(scroll.object(), AnchorX::Center, AnchorY::Middle);
+    ui::ScrollList& scroll = kit::scroll_list(page, {size.x, size.y - kCouponStrip}, 8);
+    ui::anchor(scroll.object(), AnchorX::Center, AnchorY::Top);
     eng::Object& cells = kit::grid(scroll.content(), kPackageCell, 5, {12, 12});
     cells.need<ui::Widget>().size.x = scroll.view_size().x - 24;
     for (int n = 0; n < shop::kPackages; ++n) {
@@ -370,24 +353,27 @@ void build_package_page(eng::Object& page, UI& s) {
         b.object().set_name("Package_" + std::to_string(n));
         b.target = holder.ref();
         kit::caption(b).object().set_active(false);
-        ui::Image& icon = kit::icon(b.object(), package_icon(n), {92, 92});
+        ui::Image& icon = kit::icon(b.object(), package_icon(n), {84, 84});
         icon.preserve_aspect = true;
-        icon.object().set_local_position({0, 26});
+        icon.object().set_local_position({0, 24});
         ui::Label& name = kit::text(b.object(), words(text::ui::kPackageNameFirst + n), kit::look::kBody,
                                     kit::look::text, {kPackageCell.x - 20, 34});
         name.shrink_to_fit = true;
-        name.object().set_local_position({0, -46});
+        name.object().set_local_position({0, -42});
         const int gems = shop::package(n).gems;
         ui::Label& amount = kit::text(b.object(), gems ? kit::amount_text(gems) : words(text::ui::kNoAds),
                                       kit::look::kSmall, kit::look::gold, {kPackageCell.x - 20, 26});
-        amount.object().set_local_position({0, -76});
+        amount.object().set_local_position({0, -68});
     }
-    // The coupon entry, beside the packages it hands over.
+    // The coupon entry, below the packages it hands over.
+    ui::Label& note = left_text(page, words(text::ui::kPackageOffer), kit::look::kBody, kit::look::soft,
+                                {size.x - 320, 40});
+    ui::anchor(note.object(), AnchorX::Left, AnchorY::Bottom, {20, 10});
     ui::Button& entry =
         kit::button(page, words(text::ui::kRedeemCoupon), kit::Style::Green, "", 0, {260, 56});
     entry.object().set_name("CouponEntry");
     coupons::bind_button(entry);
-    ui::anchor(entry.object(), AnchorX::Right, AnchorY::Bottom, {-20, 8});
+    ui::anchor(entry.object(), AnchorX::Right, AnchorY::Bottom, {-8, 2});
     (void)s;
 }
 
@@ -472,11 +458,12 @@ void build_shop_tab(eng::Object& body) {
     UI& s = *screen;
     Shop_Script& shop = make_shop(body.world());
     add_package_popups(body.world());
-    if (s.UI_5_IN.size() < 5) return;
+    if (s.UI_5_IN.size() <= PackagePage) return;
     build_skin_page(*s.UI_5_IN[SkinPage], shop, s);
     build_stone_page(*s.UI_5_IN[StonePage], shop);
     build_paper_page(*s.UI_5_IN[PaperPage]);
-    build_reward_page(*s.UI_5_IN[RewardPage], shop, s, wallet_in(body.world()));
+    build_buff_page(*s.UI_5_IN[RewardPage]);
+    build_ticket_page(*s.UI_5_IN[TicketPage], shop, wallet_in(body.world()));
     build_package_page(*s.UI_5_IN[PackagePage], s);
 }
 
