@@ -18,6 +18,7 @@
 #include "scenes/lobby/shop_tab.hpp"
 #include "scenes/lobby/quest_tab.hpp"
 #include "scenes/lobby/sheets.hpp"
+#include "scenes/lobby/skin_tab.hpp"
 #include "scenes/lobby/weapon_tab.hpp"
 #include "scenes/services/consent_scene.hpp"
 #include "scenes/services/services_ui.hpp"
@@ -44,6 +45,7 @@ void add_all(eng::World& world) {
     lobby::register_weapon_tab();
     lobby::register_hero_tab();
     lobby::register_craft_tab();
+    lobby::register_skin_and_book_tabs();
     lobby::register_shop_tab();
     lobby::register_quest_tab();
     lobby::add_lobby_scene(world);

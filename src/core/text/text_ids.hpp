@@ -441,6 +441,18 @@ inline constexpr int kPaperHeld = 2419;
 inline constexpr int kSheetGallery = 2420;
 inline constexpr int kSheetMixedFast = 2421;
 
+// The skin screen's mixes and the book tab.
+inline constexpr int kMixHint = 2440;
+inline constexpr int kSetBonuses = 2441;
+inline constexpr int kNoSetBonus = 2442;
+inline constexpr int kDetails = 2443;
+inline constexpr int kCollected = 2444;
+inline constexpr int kWornBy = 2445;
+inline constexpr int kSpareCopies = 2446;
+inline constexpr int kBookSkins = 2447;
+inline constexpr int kCraftPrice = 2448;
+inline constexpr int kMixGrade = 2449;
+
 }  // namespace ui
 
 namespace info {
