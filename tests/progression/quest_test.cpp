@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "app/game.hpp"
@@ -15,6 +16,7 @@
 #include "core/text/text_ids.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
+#include "lobby/effect_manager.hpp"
 #include "lobby/main/game_script_ui.hpp"
 #include "lobby/wallet/game_script_qvn.hpp"
 #include "platform/pref_store.hpp"
@@ -182,6 +184,13 @@ TEST_F(Quests, AClaimClosesThePanelTellsTheGemsAndRedrawsTheRow) {
     ASSERT_TRUE(UI::instance->UI_1_STATE_BOOL);
     quests().QuestEnd(5);
     EXPECT_FALSE(UI::instance->UI_1_STATE_BOOL) << "the panel closes after a claim";
+    bool told = false;
+    for (eng::Object* root : game->world().roots())
+        root->each([&](eng::Object& o) {
+            if (auto* m = o.get<Label_Message>(); m && m->Label_This && m->Label_This->text == "5")
+                told = true;
+        });
+    EXPECT_TRUE(told) << "a gem message shows the five gems";
     step();
     open_quests(1);
     Btn_Quest& q = quest_row(5);
@@ -192,6 +201,12 @@ TEST_F(Quests, AClaimClosesThePanelTellsTheGemsAndRedrawsTheRow) {
     EXPECT_FLOAT_EQ(q.Sprite_Btn_Reward->color.a, quests::kDimmed) << "dimmed, not disabled, below the goal";
     EXPECT_FLOAT_EQ(q.Sprite_Btn_Video->color.a, quests::kDimmed);
     EXPECT_TRUE(shown(q.Btn_Reward) && shown(q.Btn_Video) && !shown(q.Btn_AllClear));
+
+    // A purse near the top of the count fills up instead of wrapping round.
+    only_claimable(5);
+    wallet().GEM = std::numeric_limits<int>::max() - 3;
+    quests().QuestEnd(5);
+    EXPECT_EQ(wallet().GEM, std::numeric_limits<int>::max());
 }
 
 TEST_F(Quests, RedDotsShowWhichGroupHasAClaimAndAFinishedQuestNeverLightsOne) {

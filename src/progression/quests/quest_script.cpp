@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "core/messages.hpp"
 #include "core/record/data_manager.hpp"
@@ -146,7 +147,11 @@ void Quest_Script::Quest_End_VideoView(int q) {
 
 void Quest_Script::pay(int q, int gems) {
     core::record().QuestLv.at(std::size_t(q)) += 1;
-    if (GameScript_QVN* wallet = GameScript_QVN::instance.get()) {
+    GameScript_QVN* wallet = GameScript_QVN::instance.get();
+    // A purse at the top of the count takes what fits rather than wrapping round to a debt.
+    const int held = wallet ? wallet->GEM : core::record().gem;
+    gems = std::min(gems, std::numeric_limits<int>::max() - std::max(held, 0));
+    if (wallet) {
         wallet->GetGem(gems);  // saves
     } else {
         core::record().gem += gems;
