@@ -6,6 +6,7 @@
 #include "core/rules/data_base_script.hpp"
 #include "core/tables/data_table_manager.hpp"
 #include "core/text/text_ids.hpp"
+#include "engine/input.hpp"
 #include "engine/world.hpp"
 #include "lobby/main/game_script_ui.hpp"
 #include "lobby/upgrades/upgrades.hpp"
@@ -229,14 +230,26 @@ class Vault_Row : public rows::PeriodicRow {
 
 constexpr eng::Message<int> Open_Hero_Sheet{"Open_Hero_Sheet"};
 
-// Opens the detailed stat sheet from the stat card.
+// Opens the detailed stat sheet from the stat card. Like every popup it holds the lobby while it
+// stands, so the back key closes the sheet and not the tab beneath it.
 class Sheet_Opener : public eng::Component {
   public:
     eng::Ref<kit::Popup> sheet;
     Sheet_Opener() {
         on(Open_Hero_Sheet, [this](int) {
-            if (kit::Popup* p = sheet.get()) p->open();
+            kit::Popup* p = sheet.get();
+            if (!p || p->is_open()) return;
+            UI* screen = UI::instance.get();
+            if (screen) screen->UI_ACTIVE = false;
+            p->on_close = [] {
+                if (UI* s = UI::instance.get()) s->UI_ACTIVE = true;
+            };
+            p->open();
         });
+    }
+    void update() override {
+        kit::Popup* p = sheet.get();
+        if (p && p->is_open() && world().service<eng::Input>().key_pressed(eng::Key::Back)) p->close();
     }
 };
 

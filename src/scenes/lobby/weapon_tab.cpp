@@ -109,6 +109,9 @@ void slot_cell(eng::Object& parent, int num, bool equipped, eng::Object& control
     b.Sprite_Item = cell.picture;
     b.Sprite_Color = cell.frame;
     b.Label_Plus = cell.level;
+    // A locked weapon keeps its face: the lock sits small in the top corner, clear of the plus.
+    cell.lock->size = size * 0.26f;
+    ui::anchor(cell.lock->object(), AnchorX::Left, AnchorY::Top, {6, -6});
     b.UIOB_LOCK = cell.lock->object();
     b.Button = o.get<ui::Button>();
     b.target = controller.ref();
