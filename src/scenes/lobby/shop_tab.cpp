@@ -48,7 +48,7 @@ constexpr Vec2 kOffer{760, 580};
 constexpr Vec2 kEntry{700, 400};
 constexpr int kEntryCanvasOrder = 95;  // over the lobby's popups
 constexpr int kPopupCanvasOrder = 90;  // as the lobby's result popups
-constexpr Vec2 kPackagePopup{640, 460};
+constexpr Vec2 kPackagePopup{640, 560};
 constexpr int kFirstPopupPackage = 8;  // package popup p tells of package 8 + p
 
 std::string words(int id) { return DataTableManager::Instance->GetLanguageData(id); }
@@ -182,13 +182,13 @@ void build_stone_page(eng::Object& page, Shop_Script& shop) {
                 Shop_Script::BUY_STONE_11X_msg, shop.object());
 
     // What the draws have given so far, under the gem draws.
-    eng::Object& held = kit::row(gem, 6, 56);
+    eng::Object& held = kit::row(gem, 4, 56);
     held.set_name("StonesHeld");
     ui::anchor(held, AnchorX::Center, AnchorY::Bottom, {0, 18});
     auto& h = held.add<Stones_Held>();
     for (int g = 0; g < 5; ++g) {
-        kit::icon(held, "m_" + std::to_string(25 + g), {44, 44});
-        ui::Label& n = left_text(held, "0", kit::look::kSmall, kit::look::text, {52, 30});
+        kit::icon(held, "m_" + std::to_string(25 + g), {40, 40});
+        ui::Label& n = left_text(held, "0", kit::look::kSmall, kit::look::text, {64, 30});
         h.counts[std::size_t(g)] = &n;
     }
 
@@ -473,8 +473,8 @@ void build_coupon_entry(eng::World& world) {
     auto& entry = o.add<Coupon_Entry>();
     kit::Popup& p = kit::popup(o, words(text::ui::kCoupon), kEntry);
     auto& close = p.panel->need("Close").need<ui::Button>();
-    close.message.clear();
-    close.action = [&entry] { entry.Close(); };
+    close.message = std::string(Coupon_Entry::Coupon_Close.name);
+    close.target = o.ref();
     entry.on_close = [pop = eng::Ref<kit::Popup>(&p)] {
         if (pop) pop->close();
     };

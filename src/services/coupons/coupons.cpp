@@ -222,6 +222,7 @@ void Coupon_Drovika::tocou() {
 
 Coupon_Entry::Coupon_Entry() {
     on(Coupon_Redeem, [this](int) { Redeem(); });
+    on(Coupon_Close, [this](int) { Close(); });
 }
 
 void Coupon_Entry::awake() { instance = this; }

@@ -98,12 +98,13 @@ class Label;
 }
 
 // The entry dialog's behaviour: a typed code (letters as they come, backspace, enter to redeem), the
-// redeem button ("Coupon_Redeem") and a note that says why a code failed. A success closes it.
+// redeem button ("Coupon_Redeem"), the close button ("Coupon_Close") and a note that says why a code failed.
+// A success closes it.
 class Coupon_Entry : public eng::Component {
   public:
     inline static eng::Ref<Coupon_Entry> instance;  // the dialog open now
     static constexpr std::size_t kMaxCode = 32;     // bytes
-    static constexpr eng::Message<int> Coupon_Redeem{"Coupon_Redeem"};
+    static constexpr eng::Message<int> Coupon_Redeem{"Coupon_Redeem"}, Coupon_Close{"Coupon_Close"};
 
     eng::Ref<ui::Label> Label_Code, Label_Note;
     std::string Code, Hint;
