@@ -107,6 +107,7 @@ inline constexpr eng::Message<int> skill_infor{"skill_infor"};
 inline constexpr eng::Message<int> skill_infor_release{"skill_infor_release"};
 // The material panel's drop places and the lobby's drop bar.
 inline constexpr eng::Message<int> go_mat_place{"go_mat_place"};
+inline constexpr eng::Message<int> mat_btn{"mat_btn"};  // a material cell picked, on the main screen
 inline constexpr eng::Message<> Btn_NowMat_Open_Close{"Btn_NowMat_Open_Close"};
 
 // The options panel's buttons (the options controller) and the lobby tutorial's pages.

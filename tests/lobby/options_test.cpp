@@ -94,6 +94,7 @@ class Options : public engtest::CleanLog {
         opt.Effect_Wexli_Alpha_Ef.push_back(w.create("Alpha", &o).ref());
         opt.Effect_Wexli_Alpha_Ef_off.push_back(w.create("Plain", &o).ref());
         opt.Label_UserId = &w.create("Id", &o).add<ui::Label>();
+        opt.Label_Banner = &w.create("Banner", &o).add<ui::Label>();
     }
     Game_Option& options() { return *Game_Option::instance; }
     FakeScreens& screens() { return game.world().find("Services")->need<FakeScreens>(); }
@@ -155,6 +156,12 @@ TEST_F(Options, SwitchesToggleTheirKeyAndSprite) {
         EXPECT_EQ(pref(c.key), 0) << c.key;
         EXPECT_NE(options().Sprite_ONOFF[std::size_t(c.slot)]->sprite, c.sprite_when_set) << c.key;
     }
+    // The banner's switch names the type.
+    options().object().send(msg::toadsbanner);
+    EXPECT_EQ(pref("ADS_BANNER"), 1);
+    EXPECT_EQ(options().Label_Banner->text, "TYPE 2");
+    options().object().send(msg::toadsbanner);
+    EXPECT_EQ(options().Label_Banner->text, "TYPE 1");
 }
 
 TEST_F(Options, SignedOutTheCloudButtonsAskForTheSignInAndKeepTheConfirmation) {
@@ -211,6 +218,13 @@ TEST_F(Options, ASnapshotThatDoesNotReadChangesNothing) {
     EXPECT_EQ(core::record().gem, 77);
     EXPECT_EQ(options().overlay(), Game_Option::Normal);
     EXPECT_EQ(lobby_loads, 0);
+
+    // An empty text takes nothing, but the lobby still comes back.
+    options().loadend("");
+    EXPECT_EQ(shown.back(), "Data Load(Complete)");
+    game.frames(int(Game_Option::kReloadDelay * 60) + 2);
+    EXPECT_EQ(lobby_loads, 1);
+    EXPECT_EQ(core::record().gem, 77);
 
     // A profile without a snapshot says so.
     SocialManager::instance->Sign_In_As("Bert");

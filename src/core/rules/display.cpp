@@ -87,9 +87,9 @@ std::array<std::string, 3> DataBaseScript::Get_Unlock_String_By_Level(int level)
         case 1:
             return {title(), lang(ui::kUnlockHero), ""};
         case 2:
-            return {title(), info(inf::kUnlockWeapons), ""};
+            return {title(), info(inf::kUnlockBaseZombiesBookQuests), ""};
         case 4:
-            return {title(), lang(ui::kUnlockSkins), ""};
+            return {title(), lang(ui::kUnlockWeaponsCraft), ""};
         case 5:
             return {title(), lang(ui::kUnlockNewSkill), bracketed(info(inf::kSkillNameFirst))};
         case 6:

@@ -28,10 +28,11 @@ inline constexpr int kDropPlaceWeapons = 168;
 inline constexpr int kDropPlaceShop = 24;  // also the name of the shop in the level-up popup
 
 // Level-up popup: what a level opens. The popup reads them by level, so the scene's unlock levels
-// should match: hero 1, weapons 2, skins 4, shop 6, battles 9, base defense 11, event 12, boss raid
-// 14, skills 5/10/15/20, friends 8/19, robots 16/25/30/35.
+// should match: hero 1, base, zombies, book and quests 2, weapons and craft 4, shop and skins 6,
+// battles 9, base defense 11, event 12, boss raid 14, skills 5/10/15/20, friends 8/19, robots
+// 16/25/30/35.
 inline constexpr int kUnlockHero = 309;
-inline constexpr int kUnlockSkins = 4;
+inline constexpr int kUnlockWeaponsCraft = 4;
 inline constexpr int kUnlockNewMenu = 69;
 inline constexpr int kUnlockNewSkill = 86;
 inline constexpr int kUnlockNewAlly = 310;
@@ -481,9 +482,9 @@ inline constexpr int kStatFasterReload = 16;
 inline constexpr int kStatSkillCharge = 230;
 inline constexpr int kStatSkillDuration = 231;
 
-// Level-up popup: its title, and the weapons tab as a new unlock.
+// Level-up popup: its title, and what level 2 opens (base, zombies, book and quests).
 inline constexpr int kNewUnlock = 110;
-inline constexpr int kUnlockWeapons = 22;
+inline constexpr int kUnlockBaseZombiesBookQuests = 22;
 
 // Quest titles, quests 0..10; kQuestUnknown is the title of a quest number outside them.
 inline constexpr int kQuestTitleFirst = 160;

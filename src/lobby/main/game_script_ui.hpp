@@ -140,6 +140,8 @@ class GameScript_UI : public eng::Component {
     void Check_Review();
     // The back key, as the frame reads it.
     void Back_Key();
+    // A material cell of a list was picked: the material box shows material m.
+    void mat_btn(int m);
     // A popup that answered this frame's back key itself calls this, so the screen leaves it alone.
     static void Take_Back();
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "battle/hero/player_hero_lobby.hpp"
+#include "core/messages.hpp"
 #include "core/record/data_manager.hpp"
 #include "core/rules/data_base_script.hpp"
 #include "core/services.hpp"
@@ -9,6 +10,7 @@
 #include "engine/world.hpp"
 #include "lobby/effect_manager.hpp"
 #include "lobby/main/game_script_ui.hpp"
+#include "lobby/material/game_script_material.hpp"
 #include "ui/button.hpp"
 #include "ui/image.hpp"
 #include "ui/label.hpp"
@@ -64,6 +66,7 @@ GameScript_UI::GameScript_UI() {
     on(toopen_msg, &UI::toopen);
     on(toclose_msg, &UI::toclose);
     on(tox_msg, &UI::tox);
+    on(msg::mat_btn, &UI::mat_btn);
     on(SelectInven_2_break_on_msg, &UI::SelectInven_2_break_on);
     on(SelectInven_2_Upgrade_on_msg, &UI::SelectInven_2_Upgrade_on);
     on(SelectInven_2_ChangeSp_on_msg, &UI::SelectInven_2_ChangeSp_on);
@@ -145,6 +148,13 @@ void GameScript_UI::Back_Key() {
         default:
             break;  // tutorial, waiting, confirmations and the drone's reward stay
     }
+}
+
+void GameScript_UI::mat_btn(int m) {
+    STATE_MAT_SELECT = m;
+    UI_ONOFF();
+    if (auto* panel = lobby::GameScript_Material::instance.get()) panel->SetUI_Material_Select();
+    click();
 }
 
 void GameScript_UI::click() {

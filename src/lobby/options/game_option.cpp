@@ -11,8 +11,10 @@
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "lobby/effect_manager.hpp"
-#include "lobby/options/lobby_calls.hpp"
+#include "lobby/main/game_script_ui.hpp"
 #include "lobby/tutorial/lobby_tutorial.hpp"
+#include "lobby/wallet/game_script_qvn.hpp"
+#include "services/ads/ads.hpp"
 #include "services/bgm_manager.hpp"
 #include "services/etc_manager.hpp"
 #include "services/social_manager.hpp"
@@ -33,6 +35,7 @@ constexpr const char* kSaveFailed = "Save_Error";
 
 // Debug weapons: key per pair of inventory slots 1..10; the odd slot at +5, the even at +9.
 constexpr int kTestWeapons[5] = {7, 15, 25, 40, 33};
+constexpr int kTestExp = 1000;  // one level-up at any level the debug buttons are for
 
 plat::PrefStore& prefs() { return core::prefs(); }
 
@@ -55,6 +58,22 @@ void show(const eng::Ref<eng::Object>& o, bool on) {
 }
 
 SocialManager* social() { return SocialManager::instance.get(); }
+
+GameScript_QVN* wallet() { return GameScript_QVN::instance.get(); }
+
+// The wallet into the record, then the local save; a panel without a lobby saves the record alone.
+void save() {
+    if (auto* w = wallet())
+        w->PlayerData_Save();
+    else if (DataManager::Instance().gameData)
+        DataManager::Instance().SaveData();
+}
+
+// The record no longer matches the wallet (a cloud load, a reset): nothing this lobby still saves
+// may write the wallet back over it. The next lobby reads a fresh one.
+void forget_wallet() {
+    if (auto* w = wallet()) w->Lock_Save();
+}
 
 }  // namespace
 
@@ -217,7 +236,7 @@ void Game_Option::Btn_EFFECTSOUND() {
 void Game_Option::Btn_serverdown() {
     toggle(options::kServerDown);
     SetUI_Option();
-    lobby::save_wallet();
+    save();
     world().request_quit();
 }
 
@@ -234,7 +253,7 @@ void Game_Option::Btn_toauto() {
 void Game_Option::toadsbanner() {
     toggle(options::kBanner);
     SetUI_Option();
-    lobby::rebuild_banner();
+    if (auto* ads = FullAD_Ingame::instance.get()) ads->BannerMake();
 }
 
 void Game_Option::BTN_LANGUAGE(int language) {
@@ -242,7 +261,7 @@ void Game_Option::BTN_LANGUAGE(int language) {
     sound();
     prefs().set_int(options::kLanguage, language);
     // The reload reads the wallet from the record: keep what was earned since the last save.
-    lobby::save_wallet();
+    save();
     world().load_scene(std::string(core::kLobbyScene));
 }
 
@@ -292,13 +311,16 @@ void Game_Option::tosignin() {
 
 void Game_Option::set_overlay(int state) {
     overlay_ = state;
-    lobby::set_overlay(state);
+    if (auto* screen = GameScript_UI::instance.get()) {
+        screen->UI_0_STATE = state;
+        screen->SetUI_1();
+    }
 }
 
 void Game_Option::to_s_save() {
     set_overlay(SaveCheck);
     click();
-    lobby::save_wallet();
+    save();
 }
 
 void Game_Option::to_s_load() {
@@ -308,7 +330,7 @@ void Game_Option::to_s_load() {
 
 void Game_Option::tosave() {
     if (!signed_in_or_ask()) return;
-    lobby::save_wallet();
+    save();
     DataManager::Instance().SaveData_Cloud();
     set_overlay(Waiting);
 }
@@ -342,10 +364,11 @@ void Game_Option::saveend_error() {
 
 void Game_Option::loadend(const std::string& text) {
     if (text.empty()) {
-        // Nothing to take: the lobby is reloaded as it was.
-        lobby::save_wallet();
-        lobby::forget_wallet();
-        world().load_scene(std::string(core::kLobbyScene));
+        // Nothing to take: the lobby is reloaded as it was, with what it earned since the last save.
+        save();
+        forget_wallet();
+        message(kLoadDone, EffectManager::kMessageDone);
+        start_routine("Reload", Reload_Later());
         return;
     }
     try {
@@ -358,7 +381,7 @@ void Game_Option::loadend(const std::string& text) {
     }
     // The wallet still holds the old record's values; until the reload builds a new one from the
     // loaded record, nothing may write them back over it.
-    lobby::forget_wallet();
+    forget_wallet();
     message(kLoadDone, EffectManager::kMessageDone);
     start_routine("Reload", Reload_Later());
 }
@@ -387,20 +410,19 @@ void Game_Option::load_data_new() {
 
 void Game_Option::load_cancel_new() { tox(); }
 
+// The grants save the wallet themselves.
 void Game_Option::totest() {
-    lobby::test_grants();
-    lobby::save_wallet();
+    if (auto* w = wallet()) w->ToTestGet();
 }
 
 void Game_Option::totest_skin() {
-    lobby::test_skins();
-    lobby::save_wallet();
+    if (auto* w = wallet()) w->ToTestGet_Skin();
 }
 
 void Game_Option::totest_unlock() {
     auto& rec = core::record();
     for (std::size_t i = 0; i < 100; ++i) rec.Unlock_Weapon.at(i) = true;
-    lobby::save_wallet();
+    save();
 }
 
 void Game_Option::totest_weapon_get() {
@@ -411,19 +433,24 @@ void Game_Option::totest_weapon_get() {
             rec.Weapon_Inven.at(slot) = kTestWeapons[pair];
             rec.Weapon_Inven_Plus.at(slot) = k == 0 ? 5 : 9;
         }
-    lobby::save_wallet();
+    save();
 }
 
-void Game_Option::totest_lvup() { lobby::give_exp(1000); }
+void Game_Option::totest_lvup() {
+    if (auto* w = wallet()) w->GetExp(kTestExp);
+}
 
 void Game_Option::totest_ticket() {
-    lobby::plus_all_tickets();
-    lobby::save_wallet();
+    if (auto* w = wallet())
+        for (auto kind : {core::TicketKind::Occupation, core::TicketKind::Raid, core::TicketKind::Defense,
+                          core::TicketKind::Event})
+            w->Plus_Ticket(kind);
+    save();
 }
 
 // Nothing is saved: the wallet must not write the old progress over the emptied store.
 void Game_Option::toreset() {
-    lobby::forget_wallet();
+    forget_wallet();
     DataManager::Instance().DeleteAllData_Debug();
     world().request_quit();
 }

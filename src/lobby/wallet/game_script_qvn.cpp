@@ -28,6 +28,7 @@
 #include "lobby/options/game_option.hpp"
 #include "services/bgm_manager.hpp"
 #include "services/social_manager.hpp"
+#include "ui/button.hpp"
 #include "ui/label.hpp"
 #include "ui/pointer.hpp"
 #include "ui/widget.hpp"
@@ -238,7 +239,12 @@ void GameScript_QVN::PlayerData_Save() {
         if (!timers->TimeBuff.linked_to(r.LastTime_Buff))
             for (std::size_t i = 0; i < DataStreamManager::kBuffs; ++i)
                 r.LastTime_Buff.at(i) = timers->TimeBuff[i];
+        // All four refill clocks, not the raid's alone: a clock left at 0 in the record would hand
+        // out a ticket of its kind at every start of the game.
         r.RaidTime = timers->Time_raid_T;
+        r.OccupationTime = timers->Time_occupation_T;
+        r.DefenseTime = timers->Time_defense_T;
+        r.EventTime = timers->Time_event_T;
     }
     manager.SaveData();
     SetUI_Material();
@@ -449,6 +455,7 @@ eng::Routine GameScript_QVN::Wait_Make_Enemy() {
 }
 
 void GameScript_QVN::Select_Monster(int kind) {
+    MonsterNumb = kind;
     core::record().Selected_Zombie_Attract = kind;
     // The standing zombie makes way and asks for the next one itself; with none standing (one is
     // on its way) the routine already running picks the new kind.
@@ -494,6 +501,11 @@ void GameScript_QVN::SetUI_Material() {
     set_text(Label_Sliver, gold_text(MATERIAL_HAVE[35]));
     set_text(Label_Pupple, gold_text(MATERIAL_HAVE[39]));
     set_text(Label_Sp, std::to_string(SP));
+    if (auto* vault = OB_GOLD_ADDED.get()) {
+        const bool waiting = GOLD_ADDED > 0;
+        if (vault->active_self() != waiting) vault->set_active(waiting);
+        if (auto* b = vault->get_in_children<ui::Button>(true)) b->set_interactable(GOLD < kGoldCap);
+    }
     // The blink itself runs in update while points wait; without them the label stands still.
     if (SP == 0)
         if (auto* blink = Script_TA_SP.get())

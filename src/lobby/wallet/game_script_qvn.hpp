@@ -25,8 +25,9 @@ namespace core {
 struct GameData;
 }
 namespace ui {
+class Button;
 class Label;
-}
+}  // namespace ui
 
 namespace lobby {
 
@@ -89,6 +90,8 @@ class GameScript_QVN : public eng::Component,
         Label_Ticket_Event_inshop;
     eng::Ref<eng::Object> Script_TA_SP;       // blinks while skill points wait
     eng::Ref<eng::Object> Ani_Gold, Ani_Gem;  // carry an eng::Animation played on a gain
+    // Shown while gold waits above the cap; its button withdraws it and is dark while the hand is full.
+    eng::Ref<eng::Object> OB_GOLD_ADDED;
 
     GameScript_QVN();
     void awake() override;

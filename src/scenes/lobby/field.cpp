@@ -1,11 +1,13 @@
 #include "scenes/lobby/field.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/allies/parts_friends.hpp"
 #include "battle/allies/parts_tower.hpp"
 #include "core/messages.hpp"
 #include "core/record/data_manager.hpp"
+#include "core/tables/data_table_manager.hpp"
 #include "enemies/items/item_manager.hpp"
 #include "enemies/lobby_zombie/enemy_in_game.hpp"
 #include "enemies/zombie/enemy_family.hpp"
@@ -16,6 +18,7 @@
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
 #include "lobby/drones/drones.hpp"
+#include "lobby/stages/stage_play.hpp"
 #include "lobby/wallet/game_script_qvn.hpp"
 #include "scenes/battle/items.hpp"
 #include "scenes/battle/shooters.hpp"
@@ -31,9 +34,13 @@ using eng::Vec2;
 
 constexpr Vec2 kWallFoot{-5.2f, -3.9f};
 constexpr float kHitHeight = 2.4f, kHitBelow = 0.7f, kHitWidth = 1.0f;
-constexpr int kBarOrder = 60, kMarkerOrder = 62, kDroneOrder = 70;
+constexpr int kBarOrder = 60, kMarkerOrder = 62, kDroneOrder = 70, kCoverOrder = 900;
+constexpr Vec2 kCoverSize{26, 15};         // wider than the view
 constexpr Vec2 kSupplyHover{-1.2f, 0.6f};  // where a supply drone opens its chest
 constexpr float kGemDroneSpeed = 2.4f;
+// The drone switched on hovers behind the hero's shoulder, bobbing.
+constexpr Vec2 kDroneHover{-7.9f, 0.6f}, kDroneSize{1.3f, 1.0f};
+constexpr float kDroneBob = 0.18f, kDroneBobSeconds = 1.6f;
 
 eng::SpriteRenderer& sprite(eng::Object& o, std::string name, int order, Vec2 size) {
     auto& s = o.add<eng::SpriteRenderer>(std::move(name), order);
@@ -164,6 +171,56 @@ class Lobby_Allies : public eng::Component {
     }
 };
 
+// The field comes out of the dark while the lobby starts; the controller shows this cover for its
+// first seconds and switches it off.
+class Fade_Cover : public eng::Component {
+  public:
+    float seconds = 2;
+    void on_enable() override {
+        elapsed_ = 0;
+        paint();
+    }
+    void update() override {
+        elapsed_ += float(world().time().delta);
+        paint();
+    }
+
+  private:
+    void paint() {
+        if (auto* s = object().get<eng::SpriteRenderer>())
+            s->color.a = std::clamp(1 - elapsed_ / seconds, 0.f, 1.f);
+    }
+    float elapsed_ = 0;
+};
+
+// One lobby model per drone, hidden until the drone handlers switch it on.
+eng::Object& drone_model(eng::World& world, eng::Object& parent, int drone) {
+    eng::Object& o = world.create("Drone_" + std::to_string(drone), &parent);
+    o.set_position(kDroneHover);
+    eng::Object& body = world.create("body", &o);
+    sprite(body, "DR_" + std::to_string(drone), kDroneOrder, kDroneSize);
+    eng::Clip bob("hover", kDroneBobSeconds, true);
+    const float half = kDroneBobSeconds / 2;
+    bob.position("body", {{0, Vec2{0, 0}}, {half, Vec2{0, kDroneBob}}, {kDroneBobSeconds, Vec2{0, 0}}});
+    auto& a = o.add<eng::Animation>();
+    a.add(std::move(bob));
+    a.default_clip = "hover";
+    o.set_active(false);
+    return o;
+}
+
+void add_drone_models(eng::World& world, eng::Object& root) {
+    eng::Object& holder = world.create("GameScript_Drone", &root);
+    auto& d = holder.add<::lobby::GameScript_Drone>();
+    int last = 0;
+    for (const auto& [key, row] : DataTableManager::Instance().refDrone) last = std::max(last, key);
+    // Entry 0 is "no drone": nothing to show.
+    d.OB_DRONE.resize(std::size_t(last) + 1);
+    for (int drone = 1; drone <= last; ++drone)
+        if (DataTableManager::Instance().refDrone.contains(drone))
+            d.OB_DRONE[std::size_t(drone)] = drone_model(world, holder, drone);
+}
+
 }  // namespace
 
 eng::Template lobby_zombie_template(int kind) {
@@ -250,12 +307,22 @@ GameScript_QVN& add_field(eng::World& world, eng::Object& root) {
     for (std::size_t i = 0; i < 4; ++i)
         if (auto* r = s.robots[i].get()) allies.robots[i] = r->object();
 
+    add_drone_models(world, root);
+
     eng::Object& pos = world.create("Enemy_Pos", &root);
     pos.set_position(kEnemyFeet);
     auto& qvn = world.create("GameScript_QVN", &root).add<GameScript_QVN>();
     qvn.EnemyOb = lobby_zombie_templates();
     qvn.MapOb = maps;
     qvn.Enemy_Pos = pos;
+
+    eng::Object& cover = world.create("BLACK_UI", &root);
+    const auto* cam = eng::Camera::find_main(world);
+    cover.set_position(cam ? cam->object().position() + cam->center : Vec2{0, 0});
+    sprite(cover, "ui_dim", kCoverOrder, kCoverSize).color = eng::Color{0, 0, 0, 1};
+    cover.add<Fade_Cover>();
+    cover.set_active(false);
+    qvn.BLACK_UI = cover;
     return qvn;
 }
 

@@ -8,6 +8,7 @@
 #include "core/services.hpp"
 #include "core/tables/data_table_manager.hpp"
 #include "core/text/text_ids.hpp"
+#include "engine/animation.hpp"
 #include "engine/world.hpp"
 #include "lobby/effect_manager.hpp"
 #include "lobby/gates/unlock_lv_manager.hpp"
@@ -46,6 +47,7 @@ constexpr Vec2 kAutoButton{112, 60};
 constexpr Vec2 kPanel{1240, 560};
 constexpr Vec2 kSubTab{170, 52};
 constexpr Vec2 kCard{640, 320};
+constexpr Vec2 kSpChip{110, 44}, kVaultChip{134, 44};
 
 std::string words(int id) { return DataTableManager::Instance().GetLanguageData(id); }
 std::string info(int id) { return DataTableManager::Instance().GetInfortextData(id); }
@@ -110,6 +112,16 @@ ui::Image& dot(eng::Object& parent, UI::Members& into) {
 
 // ---- the top bar ----
 
+// A currency icon's hop when the wallet gains that currency.
+eng::Object& gain_bounce(eng::Object& icon) {
+    eng::Clip hop("gain", 0.3f, false);
+    hop.scale("", {{0, Vec2{1, 1}}, {0.1f, Vec2{1.35f, 1.35f}}, {0.3f, Vec2{1, 1}}});
+    auto& a = icon.add<eng::Animation>();
+    a.add(std::move(hop));
+    a.default_clip = "gain";
+    return icon;
+}
+
 void build_top_bar(eng::Object& root, UI& s, GameScript_QVN* wallet) {
     eng::Object& bar = node(root, "TopBar", {ui::kCanvasSize.x, kTopBar});
     ui::anchor(bar, AnchorX::Center, AnchorY::Top);
@@ -141,12 +153,47 @@ void build_top_bar(eng::Object& root, UI& s, GameScript_QVN* wallet) {
         ui::anchor(m, AnchorX::Right, AnchorY::Middle, {right, 0});
         right -= it->width + 10;
         kit::panel(m, {it->width, 44}, kit::PanelKind::Inner);
-        kit::icon(m, it->icon, {32, 32}).object().set_local_position({-it->width / 2 + 24, 0});
+        eng::Object& icon = kit::icon(m, it->icon, {32, 32}).object();
+        icon.set_local_position({-it->width / 2 + 24, 0});
         ui::Label& l = kit::text(m, "0", kit::look::kBody, kit::look::text, {it->width - 52, 36});
         l.align = ui::HAlign::Right;
         l.shrink_to_fit = true;
         l.object().set_local_position({18, 0});
-        if (wallet) wallet->*(it->label) = l;
+        if (!wallet) continue;
+        wallet->*(it->label) = l;
+        if (it->label == &GameScript_QVN::Label_Gold) wallet->Ani_Gold = gain_bounce(icon);
+        if (it->label == &GameScript_QVN::Label_Gem) wallet->Ani_Gem = gain_bounce(icon);
+    }
+
+    // Skill points waiting to be spent, blinking while there are any.
+    eng::Object& sp = node(bar, "SkillPoints", kSpChip);
+    ui::anchor(sp, AnchorX::Left, AnchorY::Middle, {370, 0});
+    kit::panel(sp, kSpChip, kit::PanelKind::Inner);
+    ui::Label& sp_name = kit::text(sp, "SP", kit::look::kSmall, kit::look::soft, {40, 30});
+    sp_name.object().set_local_position({-kSpChip.x / 2 + 26, 0});
+    ui::Label& sp_count = kit::text(sp, "0", kit::look::kBody, kit::look::gold, {kSpChip.x - 56, 36});
+    sp_count.align = ui::HAlign::Right;
+    sp_count.shrink_to_fit = true;
+    sp_count.object().set_local_position({20, 0});
+
+    // Gold earned above the cap waits here until the player takes it into the hand.
+    eng::Object& vault = node(bar, "GoldAdded", kVaultChip);
+    ui::anchor(vault, AnchorX::Left, AnchorY::Middle, {370 + kSpChip.x + 10, 0});
+    ui::Button& take = kit::button(vault, "", kit::Style::Orange, "withdraw_gold", 0, kVaultChip);
+    kit::icon(take.object(), "gold_icon_1", {28, 28})
+        .object()
+        .set_local_position({-kVaultChip.x / 2 + 22, 0});
+    ui::Label& added =
+        kit::text(take.object(), "0", kit::look::kSmall, kit::look::text, {kVaultChip.x - 48, 30});
+    added.shrink_to_fit = true;
+    added.object().set_local_position({16, 0});
+    vault.set_active(false);
+    if (wallet) {
+        wallet->Label_Sp = sp_count;
+        wallet->Script_TA_SP = sp_count.object();
+        wallet->Label_Gold_ADDED = added;
+        wallet->OB_GOLD_ADDED = vault;
+        take.target = wallet->object().ref();
     }
 
     // The four tickets under the currencies, in the idle view only: a panel's close button is there.

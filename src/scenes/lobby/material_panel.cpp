@@ -5,6 +5,8 @@
 #include "core/messages.hpp"
 #include "core/tables/data_table_manager.hpp"
 #include "core/text/text_ids.hpp"
+#include "engine/world.hpp"
+#include "lobby/gates/unlock_lv_manager.hpp"
 #include "lobby/main/game_script_ui.hpp"
 #include "lobby/stages/stage_pages.hpp"
 #include "lobby/stages/stage_play.hpp"
@@ -109,6 +111,16 @@ void drop_bar(eng::Object& parent, ::lobby::GameScript_Material& m, eng::Object&
     auto& m = o.add<::lobby::GameScript_Material>();
     info_box(o, m, o);
     drop_bar(bar_parent, m, o);
+    // A drop place opens where the lobby's own gate for that place opens.
+    if (const auto* g = world.find_component<Unlock_Lv_Manager>())
+        m.Need_Lv = {0,
+                     g->LV_ZOMBIEATTRACT_TAP,
+                     g->LV_HUNTING_BTN,
+                     g->LV_HUNTING_3_TAP_BASEDEFENSE,
+                     g->LV_HUNTING_2_TAP_BOSS,
+                     g->LV_HUNTING_4_TAP_EVENT,
+                     g->LV_WEAPON_BTN,
+                     g->LV_SHOP_BTN};
     if (screen) {
         eng::Ref<GameScript_UI> ui = screen;
         m.Selected_Material = [ui] { return ui ? ui->STATE_MAT_SELECT : 0; };

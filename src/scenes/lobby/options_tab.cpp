@@ -114,6 +114,19 @@ void build_switches(Builder& b, eng::Object& list) {
     b.options.Sprite_Auto = &b.switch_image(fire, msg::Btn_toauto);
 
     b.switch_row(g, tx::kOptFastMixResults, msg::Btn_skip_skinmix, Game_Option::FastMix, half);
+
+    // The banner's size: its button names the type in use and turns green for the wide one. The
+    // button animates its own tint, so the colour goes on a face under the caption.
+    eng::Object& banner = b.row(g, tx::kOptBanner, half);
+    ui::Button& type = kit::button(banner, "TYPE 1", kit::Style::Grey, msg::toadsbanner, 0, kSmallButton);
+    type.target = b.target.ref();
+    ui::anchor(type.object(), ui::AnchorX::Right, ui::AnchorY::Middle, {-16, 0});
+    auto& banner_face = b.world.create("Face", &type.object())
+                            .add<ui::Image>(kit::button_sprite(kit::Style::Grey), ui::ImageType::Sliced);
+    banner_face.size = kSmallButton;
+    banner_face.object().set_sibling_index(0);
+    b.options.Label_Banner = &kit::caption(type);
+    b.options.Sprite_Banner = &banner_face;
     // The stage download has a source only where a sheet host is set.
     if (!core::settings().get_string("sheet_host").empty())
         b.switch_row(g, tx::kOptDownloadStages, msg::Btn_serverdown, Game_Option::ServerDown, half);
