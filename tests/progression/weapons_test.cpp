@@ -15,6 +15,7 @@
 #include "engine/world.hpp"
 #include "lobby/main/game_script_ui.hpp"
 #include "lobby/wallet/game_script_qvn.hpp"
+#include "progression/craft/craft.hpp"
 #include "progression/popups/result_popups.hpp"
 #include "progression/weapons/game_script_ui_weapon.hpp"
 #include "progression/weapons/weapon_slot.hpp"
@@ -293,8 +294,14 @@ TEST_F(WeaponScreen, RandomActionsKeepEveryWeaponOnceAndTheInventoryCompact) {
                 w().tobreak_end();
                 break;
             default: {
+                // Crafted through the craft card's own handler, paid in full.
                 const int k = 2 + int(gen() % 20);
-                if (weapons::add_to_inventory(r, {k, 0, 0, false})) ++expected[k];
+                GameScript_UI::instance->Craft_Selected_Weapon_Number = k;
+                wallet().GOLD = 1'000'000'000;
+                wallet().MATERIAL_HAVE.fill(1000);
+                const bool room = weapons::inventory_count(r) < weapons::kLastSlot;
+                GameScript_UI_Craft::instance->tocraft();
+                if (room) ++expected[k];
             }
         }
         std::erase_if(expected, [](const auto& e) { return e.second == 0; });
