@@ -172,4 +172,19 @@ inline constexpr eng::Message<> Desthis{"Desthis"};
 inline constexpr eng::Message<> DesThisOb{"DesThisOb"};
 inline constexpr eng::Message<> Skip_Reveal{"Skip_Reveal"};
 
+// Ads and videos: the close buttons of a video and of an interstitial, the ad network's payout to
+// the options panel, and the buff and video buttons that the options panel answers.
+inline constexpr eng::Message<> SkipVideo{"SkipVideo"};
+inline constexpr eng::Message<> CloseAd{"CloseAd"};
+inline constexpr eng::Message<> video_lobby_gem_end{"video_lobby_gem_end"};
+inline constexpr eng::Message<int> buff_buy{"buff_buy"};
+inline constexpr eng::Message<int> GetGem_Drone_end{"GetGem_Drone_end"};
+inline constexpr eng::Message<int> GetGem_Drone_5x{"GetGem_Drone_5x"};
+inline constexpr eng::Message<int> viewvideo_gem_drone{"viewvideo_gem_drone"};
+inline constexpr eng::Message<int> viewvideo_offer_popup{"viewvideo_offer_popup"};
+inline constexpr eng::Message<int> viewvideo_offer{"viewvideo_offer"};
+inline constexpr eng::Message<int> viewvideo_test{"viewvideo_test"};
+inline constexpr eng::Message<int> buy_reset_sp{"buy_reset_sp"};
+inline constexpr eng::Message<int> buy_skill_charge{"buy_skill_charge"};
+
 }  // namespace msg

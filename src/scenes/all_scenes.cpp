@@ -20,6 +20,7 @@
 #include "scenes/lobby/sheets.hpp"
 #include "scenes/lobby/skin_tab.hpp"
 #include "scenes/lobby/weapon_tab.hpp"
+#include "scenes/services/ads_screens.hpp"
 #include "scenes/services/consent_scene.hpp"
 #include "scenes/services/services_ui.hpp"
 
@@ -40,6 +41,7 @@ void add_all(eng::World& world) {
     add_map_scenes(world);
     add_shots_gallery(world);
     add_services_scenes(world);
+    add_ads_scenes(world);
     add_battle_scene(world);
     lobby::register_base_tab();
     lobby::register_weapon_tab();

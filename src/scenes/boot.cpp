@@ -16,6 +16,7 @@
 #include "engine/world.hpp"
 #include "lobby/display/tip_text.hpp"
 #include "scenes/kit/kit.hpp"
+#include "scenes/services/ads_screens.hpp"
 #include "scenes/services/services_ui.hpp"
 #include "ui/bar.hpp"
 #include "ui/canvas.hpp"
@@ -133,6 +134,7 @@ void build_to_battle(eng::World& world) {
     load.Time_Next = kToBattleSeconds;
     load.NextScene = "Battle";
     load.persent_bar = &bar;
+    add_loading_ad(canvas, true);
 }
 
 void build_to_lobby(eng::World& world) {
@@ -142,6 +144,7 @@ void build_to_lobby(eng::World& world) {
     auto& load = world.create("Loading", &canvas).add<loading>();
     load.Time_Next = kToLobbySeconds;
     load.NextScene = "GamePlay";
+    add_loading_ad(canvas, false);
 }
 
 }  // namespace
@@ -168,6 +171,7 @@ void lasting_managers(eng::World& world, const std::string& first_run_scene) {
     o.add<BackGroundManager>();
     o.add<AutoBackup>();
     add_lasting_services(o);
+    add_ad_clients(o);
     world.keep_across_scenes(o);
     o.set_active(true);
 }

@@ -454,6 +454,17 @@ inline constexpr int kBookSkins = 2447;
 inline constexpr int kCraftPrice = 2448;
 inline constexpr int kMixGrade = 2449;
 
+// Ads: the label of our own ads, the video's countdown and notes, the video's own slogans.
+inline constexpr int kAdLabel = 2700;
+inline constexpr int kAdRewardIn = 2701;
+inline constexpr int kAdCloseLoses = 2702;
+inline constexpr int kAdVideoBroke = 2703;
+inline constexpr int kAdSlogan = 2704;
+inline constexpr int kAdPitchFirst = 2705;  // one line per slide of the video
+inline constexpr int kAdPitchLast = 2707;
+inline constexpr int kAdCloseNow = 2708;
+inline constexpr int kAdRewardEarned = 2709;
+
 }  // namespace ui
 
 namespace info {

@@ -116,6 +116,7 @@ Game_Option::Game_Option() {
     on(msg::totest_lvup, &Game_Option::totest_lvup);
     on(msg::totest_ticket, &Game_Option::totest_ticket);
     on(msg::toreset, &Game_Option::toreset);
+    Buffs_Handlers();
 }
 
 void Game_Option::awake() { instance = this; }
@@ -454,11 +455,5 @@ void Game_Option::toreset() {
     DataManager::Instance().DeleteAllData_Debug();
     world().request_quit();
 }
-
-void Game_Option::Check_Video_Btn() {}
-
-void Game_Option::SetUI_Base_Buff() {}
-
-void Game_Option::Make_Gem_Drone() {}
 
 void Game_Option::String_Out(const std::string& text) { message(text, EffectManager::kMessagePlain); }

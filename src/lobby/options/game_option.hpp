@@ -8,6 +8,7 @@
 //
 // Cloud results come back from the client as messages (msg::saveend ... msg::load_cancel_new). A
 // loaded text that cannot be read changes nothing and reports "Load_Error".
+#include <array>
 #include <string>
 #include <vector>
 
@@ -110,10 +111,65 @@ class Game_Option : public eng::Component {
     void Make_Gem_Drone();
     void String_Out(const std::string& text);
 
+    // Buff slots of the timer service, and what one grant adds.
+    enum BuffSlot {
+        Gold2x = 0,
+        AutoSkill = 1,
+        AutoItem = 2,
+        VideoGem = 11,
+        VideoGold = 12,
+        VideoKey = 13,
+        VideoSkin = 14,
+        VideoStone = 15,
+        LobbyGem = 16
+    };
+    static constexpr float kBuffSeconds = 600, kAutoItemSeconds = 3600;
+    static constexpr int kAutoItemPrice = 100, kResetSpPrice = 500, kSkillChargePrice = 20;
+    static constexpr int kVideoGems = 5, kVideoGold = 10000, kLobbyGems = 20;
+    static constexpr int kLobbyGemWait[2] = {240, 299}, kLobbyGemWaitNoAds[2] = {400, 899};
+    static constexpr float kDroneEvery = 300;
+    static constexpr int kDroneEveryNoAds[2] = {400, 799};
+
+    // A pair per buff: the offer while the slot is not running, the running view while it is.
+    using Pair = std::array<eng::Ref<eng::Object>, 2>;
+    Pair BUFF_1_GOLD2X, BUFF_2_AUTOSKILL, BUFF_3_AUTOITEM, TAVURIADS_GEM, TAVURIADS_GOLD, TAVURIADS_KEY,
+        TAVURIADS_SKIN, TAVURIADS_MATERIAL;
+    eng::Ref<eng::Object> OFFER_GEM;  // the lobby gem button, hidden while slot 16 runs
+    eng::Ref<ui::Label> Label_UA_GOLD2X_TIME, Label_UA_AUTOSKILL_TIME, Label_UA_AUTOITEM_TIME,
+        Label_UA_GEM_TIME, Label_UA_GOLD_TIME, Label_UA_KEY_TIME, Label_UA_SKIN_TIME, Label_UA_MATERIAL_TIME;
+    // The lobby's icons of slots 0..2, and of the base's buff.
+    std::array<eng::Ref<eng::Object>, 3> ULT_BUFF_ICON_ON, ULT_BUFF_ICON_OFF;
+    std::array<eng::Ref<ui::Image>, 3> ULT_BUFF_ICON_SPRITE_FLAME;
+    std::array<eng::Ref<ui::Label>, 3> ULT_BUFF_LABEL_LASTTIME;
+    eng::Ref<eng::Object> ULT_BUFF_BASE_ICON_ON, ULT_BUFF_BASE_ICON_OFF;
+    eng::Ref<ui::Image> ULT_BUFF_BASE_ICON_SPRITE_FLAME;
+    // The gem drone's pace.
+    eng::Ref<eng::Object> Drone_Gem_Ob;
+    float Time_Drone_Make = kDroneEvery, Time_Drone_Make_Stream = 0;
+    bool Bool_Drone_Make_On = false;
+
+    void update() override;  // buff times, icons and the gem drone's clock
+    // Buttons.
+    void buff_buy(int slot);
+    void GetGem_Drone_end();
+    void GetGem_Drone_5x();
+    void viewvideo_offer_popup();
+    void viewvideo_offer();
+    void viewvideo_test();
+    void buy_reset_sp();
+    void buy_skill_charge();
+    // Grants, reached from the videos.
+    void Buff_Go(int slot);
+    void video_lobby_gem_end();
+    void GetGem_Drone_5x_end();
+
     // The overlay this panel last asked the lobby screen for.
     int overlay() const { return overlay_; }
 
   private:
+    void Buffs_Handlers();  // the buff half's buttons, from the constructor
+    void Pace_Drone();      // the drone's first interval, once
+    bool drone_paced_ = false;
     eng::Routine Tutorial_Later();
     eng::Routine Reload_Later();
     void set_overlay(int state);

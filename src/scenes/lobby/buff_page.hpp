@@ -10,5 +10,8 @@ namespace scenes::lobby {
 
 // Fills `page` (a sub-tab page of the shop's body).
 void build_buff_page(eng::Object& page);
+// The lobby's icons of the three buffs and the base (under `below_skills`) and its gem offer
+// (under `below_tickets`), both in the idle view `idle`; the options panel must stand.
+void build_lobby_buffs(eng::Object& idle, eng::Object& below_skills, eng::Object& below_tickets);
 
 }  // namespace scenes::lobby

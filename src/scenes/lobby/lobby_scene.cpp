@@ -1,3 +1,4 @@
+#include "scenes/lobby/buff_page.hpp"
 #include "scenes/lobby/lobby_scene.hpp"
 
 #include <array>
@@ -24,6 +25,7 @@
 #include "scenes/lobby/options_tab.hpp"
 #include "scenes/lobby/popups.hpp"
 #include "scenes/lobby/tutorial.hpp"
+#include "scenes/services/ads_screens.hpp"
 #include "scenes/services/services_ui.hpp"
 #include "ui/canvas.hpp"
 #include "ui/layout.hpp"
@@ -217,6 +219,7 @@ void build_top_bar(eng::Object& root, UI& s, GameScript_QVN* wallet) {
         l.object().set_local_position({x + 22, 0});
         if (wallet) wallet->*(tickets[std::size_t(i)].label) = l;
     }
+    build_lobby_buffs(*s.UI_ON_OFF[0], s.UI_ON_OFF[0]->need("Skills"), strip);
 }
 
 // ---- the idle interface: skills, AUTO and FIRE ----
@@ -683,6 +686,7 @@ void build_lobby(eng::World& world) {
 
     // Tells the lasting music that this is the lobby: its tune plays, the battle's stops.
     add_lobby_music(field);
+    add_video_ads(field, true);
 
     eng::Object& canvas = world.create("Lobby UI");
     canvas.add<ui::Canvas>().order = 10;
