@@ -234,6 +234,23 @@ TEST_F(SkinScreen, ThePartlyFilledAndTheFullKindsShowTheirState) {
     EXPECT_FALSE(skin().Can_Mix_Skin_55);
 }
 
+TEST_F(SkinScreen, AFillThatTheRecordNoLongerBacksMixesNothing) {
+    auto& r = core::record();
+    const int id = ids_of(1).back();
+    r.Skin_Have.at(std::size_t(id)) = 4;
+    open_mixing(1);
+    skin().toselect_mix_in();
+    ASSERT_TRUE(skin().Can_Mix_Skin);
+    r.Skin_Have.at(std::size_t(id)) = 2;  // spent since the fill
+    const int before = copies(r);
+    skin().toselect_mix();
+    run(0.1);
+    EXPECT_EQ(copies(r), before);
+    EXPECT_EQ(r.Skin_Have.at(std::size_t(id)), 2);
+    EXPECT_FALSE(skin().Can_Mix_Skin);
+    EXPECT_EQ(newest<sheets::Draw_Weapon>(), nullptr);
+}
+
 TEST_F(SkinScreen, EquippingSwapsWearersAndSaves) {
     auto& r = core::record();
     r.Skin_Bool.at(8) = true;

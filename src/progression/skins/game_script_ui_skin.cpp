@@ -294,6 +294,9 @@ void GameScript_UI_Skin::reset(Mix m) {
 
 void GameScript_UI_Skin::mix(Mix m) {
     if (!can_mix(m)) return;
+    // The shop draws the results: without it nothing is taken.
+    Shop_Script* shop = Shop_Script::instance.get();
+    if (!shop) throw std::runtime_error("a skin mix without the shop in the scene");
     // A fill that the record no longer backs (a spare spent since) mixes nothing.
     const bool taken = skins::consume(core::record(), inputs(m));
     can_mix(m) = false;
@@ -301,8 +304,6 @@ void GameScript_UI_Skin::mix(Mix m) {
         reset(m);
         return;
     }
-    Shop_Script* shop = Shop_Script::instance.get();
-    if (!shop) throw std::runtime_error("a skin mix without the shop in the scene");
     switch (m) {
         case Mix::X4: {
             const int success = DataBaseScript::instance->Get_Skin_Mix_Success(Now_Star) ? 1 : 0;
