@@ -373,6 +373,9 @@ void Grade_Summary::count(int grade) {
 void Grade_Summary::show_counts() {
     for (std::size_t k = 0; k < 5; ++k)
         if (Label_GetNum[k]) Label_GetNum[k]->text = std::to_string(Counts[k]);
+    long long total = 0;
+    for (int c : Counts) total += c;
+    if (Label_Total) Label_Total->text = std::to_string(total);
     // The rows pop in from the lowest grade; the labels already hold their final counts.
     std::vector<eng::Ref<eng::Object>> rows;
     std::vector<int> grades;

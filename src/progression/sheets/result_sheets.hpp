@@ -198,7 +198,8 @@ class Draw_Weapon_50X_Mix : public Draw_Weapon_Sheet {
 class Grade_Summary : public Sheet_Base {
   public:
     std::array<eng::Ref<ui::Label>, 5> Label_GetNum;
-    std::array<int, 5> Counts{};  // grades 1 to 5, from zero, never reset
+    eng::Ref<ui::Label> Label_Total;  // optional: the five counts added up
+    std::array<int, 5> Counts{};      // grades 1 to 5, from zero, never reset
 
   protected:
     void count(int grade);

@@ -109,6 +109,10 @@ eng::Object& body(eng::Object& panel, Vec2 size, float top = 62, float bottom = 
 
 // ---- card faces ----
 
+// Single faces carry their name in title size, cards in a sheet in the small size.
+float name_size(Vec2 card) { return card.x >= 300 ? kit::look::kTitle : kit::look::kSmall; }
+float name_height(Vec2 card) { return name_size(card) + (card.x >= 300 ? 16 : 10); }
+
 struct Face {
     ui::Image *glow, *flame, *picture;
     ui::Label* name;
@@ -120,7 +124,7 @@ Face face(eng::Object& card, Vec2 size, bool with_name, bool with_stars = true) 
     Face f{};
     sprite(card, "Back", "ui_cell", size, ui::ImageType::Sliced);
     const float small = std::min(size.x, size.y);
-    const float name_h = with_name ? std::max(kit::look::kSmall + 10, size.y * 0.1f) : 0;
+    const float name_h = with_name ? name_height(size) : 0;
     const float star = std::clamp(small / 6.5f, 14.f, 34.f);
     const float star_h = with_stars ? star + 10 : 0;
     const float pic = std::min(size.x * 0.8f, size.y - name_h - star_h - 24);
@@ -143,7 +147,7 @@ Face face(eng::Object& card, Vec2 size, bool with_name, bool with_stars = true) 
         for (std::size_t i = 0; i < 5; ++i) f.stars[i] = &kit::icon(row, "star_empty", {star, star});
     }
     if (with_name) {
-        ui::Label& n = kit::text(card, "", kit::look::kSmall, kit::look::text, {size.x - 16, name_h});
+        ui::Label& n = kit::text(card, "", name_size(size), kit::look::text, {size.x - 16, name_h});
         n.shrink_to_fit = true;
         n.object().set_local_position({0, size.y / 2 - name_h / 2 - 6});
         f.name = &n;
@@ -151,17 +155,20 @@ Face face(eng::Object& card, Vec2 size, bool with_name, bool with_stars = true) 
     return f;
 }
 
-// A tilted "GREAT!" plate over a card's top-left corner, hidden until the draw says so.
+// A tilted "GREAT!" plate over the picture's top-right corner, below the name; hidden until the
+// draw says so.
 eng::Object& great_plate(eng::Object& card, Vec2 card_size) {
-    const Vec2 size{std::min(130.f, card_size.x * 0.7f), 34};
+    const Vec2 size{std::min(card_size.x >= 300 ? 170.f : 120.f, card_size.x * 0.7f),
+                    card_size.x >= 300 ? 44.f : 34.f};
     eng::Object& o = node(card, "Great", size);
     auto& back = o.add<ui::Image>(kit::button_sprite(kit::Style::Orange), ui::ImageType::Sliced);
     back.size = size;
     back.border_scale = 0.6f;
     kit::text(o, words(text::ui::kSheetGreat), kit::look::kSmall, kit::look::text, {size.x - 8, 28})
         .shrink_to_fit = true;
-    o.set_local_position({-card_size.x / 2 + size.x / 2 - 4, card_size.y / 2 - 8});
-    o.set_local_rotation(10);
+    o.set_local_position(
+        {card_size.x / 2 - size.x / 2 - 2, card_size.y / 2 - name_height(card_size) - size.y / 2 - 2});
+    o.set_local_rotation(-8);
     o.set_active(false);
     return o;
 }
@@ -205,7 +212,7 @@ void blueprint_face(eng::Object& card, sheets::Draw_Blueprint& c, Vec2 size) {
     kit::text(caption, words(text::ui::kSheetBlueprintCaption), kit::look::kMinText, kit::look::text,
               {cap.x - 8, 26})
         .shrink_to_fit = true;
-    caption.set_local_position({0, f.picture->object().local_position().y - f.picture->size.y * 0.36f});
+    caption.set_local_position({0, f.picture->object().local_position().y - f.picture->size.y / 2 - 2});
     caption.set_active(false);
     c.BP_TEXT_OB = caption;
     c.GREAT_SUCCESS = great_plate(card, size);
@@ -260,6 +267,11 @@ constexpr Layout k55{55, 11, kCell55, kCell55Spacing, {1220, 708}};
 constexpr Layout k5{5, 5, kCell5, {16, 16}, {1140, 460}};
 constexpr Layout k10{10, 5, kCellBlueprint, kCellSpacing, {1160, 680}};
 
+// A full sheet of 55 deals its cards faster than a row of ten.
+void pace(eng::Object& sheet, const Layout& l) {
+    sheet.need<sheets::Sheet_Reveal>().Step = l.cards > 11 ? 0.05 : 0.12;
+}
+
 eng::Object& card_grid(eng::Object& panel, const Layout& l) {
     const float w = float(l.columns) * l.cell.x + float(l.columns - 1) * l.spacing.x;
     const int rows = (l.cards + l.columns - 1) / l.columns;
@@ -277,6 +289,8 @@ eng::Template skin_sheet(const char* name, int title, const Layout& l, bool mark
                 eng::Object& panel = frame(o, title, l.panel);
                 auto& sheet = o.add<Sheet>();
                 sheet.Reselect_Tab = reselect;
+                sheet.Timed_Close = true;
+                pace(o, l);
                 eng::Object& g = card_grid(panel, l);
                 const bool names = l.cell.x >= 150;
                 for (int i = 0; i < l.cards; ++i) {
@@ -295,6 +309,8 @@ eng::Template stone_sheet() {
     return {"Draw_Stone_10X", [](eng::Object& o) {
                 eng::Object& panel = frame(o, text::ui::kSheetStones, k11.panel);
                 auto& sheet = o.add<sheets::Draw_Stone_10X>();
+                sheet.Timed_Close = true;
+                pace(o, k11);
                 eng::Object& g = card_grid(panel, k11);
                 for (int i = 0; i < k11.cards; ++i) {
                     eng::Object& card = node(g, "Card_" + std::to_string(i), k11.cell);
@@ -310,6 +326,8 @@ eng::Template blueprint_sheet() {
     return {"Draw_Blueprint_10X", [](eng::Object& o) {
                 eng::Object& panel = frame(o, text::ui::kSheetBlueprints, k10.panel);
                 auto& sheet = o.add<sheets::Draw_Blueprint_10X>();
+                sheet.Timed_Close = true;
+                pace(o, k10);
                 eng::Object& g = card_grid(panel, k10);
                 for (int i = 0; i < k10.cards; ++i) {
                     eng::Object& card = node(g, "Card_" + std::to_string(i), k10.cell);
@@ -344,6 +362,15 @@ eng::Template summary(const char* name, int title, int reselect) {
                     ui::anchor(n.object(), AnchorX::Right, AnchorY::Middle, {-24, 0});
                     sheet.Label_GetNum[std::size_t(k)] = &n;
                 }
+                eng::Object& total = node(col, "Total", {kSummaryRow.x, 52});
+                ui::Label& word = kit::text(total, words(text::ui::kSheetTotal), kit::look::kBody,
+                                            kit::look::soft, {200, 40});
+                word.align = ui::HAlign::Left;
+                ui::anchor(word.object(), AnchorX::Left, AnchorY::Middle, {24, 0});
+                ui::Label& sum = kit::text(total, "0", kit::look::kTitle, kit::look::gold, {200, 44});
+                sum.align = ui::HAlign::Right;
+                ui::anchor(sum.object(), AnchorX::Right, AnchorY::Middle, {-24, 0});
+                sheet.Label_Total = &sum;
             }};
 }
 
