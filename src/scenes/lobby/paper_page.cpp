@@ -27,8 +27,8 @@ constexpr int kBlueprintPapers10 = 45;
 constexpr Vec2 kPage{1192, 440};
 constexpr float kLeftWidth = 360;
 constexpr float kGap = 16;
-constexpr Vec2 kGradeRow{800, 64};
-constexpr Vec2 kDrawButton{200, 54};
+constexpr Vec2 kGradeRow{800, 56};
+constexpr Vec2 kDrawButton{200, 48};
 
 std::string words(int id) { return DataTableManager::Instance->GetLanguageData(id); }
 
@@ -116,7 +116,7 @@ void blueprint_side(eng::Object& page, GameScript_UI_Blueprint& bp) {
     ui::anchor(hint.object(), AnchorX::Center, AnchorY::Top, {0, -56});
 
     eng::Object& rows = kit::column(side, 6, kGradeRow.x);
-    ui::anchor(rows, AnchorX::Center, AnchorY::Bottom, {0, 12});
+    ui::anchor(rows, AnchorX::Center, AnchorY::Bottom, {0, 14});
     for (int g = 1; g <= 5; ++g) {
         const std::size_t i = std::size_t(g - 1);
         eng::Object& row = node(rows, "Grade_" + std::to_string(g), kGradeRow);
