@@ -223,6 +223,15 @@ TEST_F(Ads, NoAdsPackageGrantsAtOnce) {
     EXPECT_FALSE(network().banner_size().has_value());
 }
 
+TEST_F(Ads, AGemRewardAtTheTopOfTheCountDoesNotWrap) {
+    open();
+    wallet().GEM = 2147483645;
+    options().Buff_Go(Game_Option::VideoGem);
+    EXPECT_EQ(wallet().GEM, 2147483647);
+    options().video_lobby_gem_end();
+    EXPECT_EQ(wallet().GEM, 2147483647);
+}
+
 TEST_F(Ads, AutoPickupCostsGemsAndStacks) {
     open();
     wallet().GEM = 250;

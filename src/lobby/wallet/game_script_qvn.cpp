@@ -272,7 +272,9 @@ void GameScript_QVN::GetGold(int amount) {
 }
 
 void GameScript_QVN::GetGem(int amount) {
-    GEM += amount;
+    // The count stops at its top instead of wrapping into a debt.
+    const long long sum = (long long)GEM + amount;
+    GEM = sum > INT_MAX ? INT_MAX : int(sum);
     PlayerData_Save();
     SetUI_Material();
     play(Ani_Gem);

@@ -27,6 +27,11 @@ constexpr float kMinBanner = 200;       // narrower than this and the banner wai
 constexpr double kTipSeconds = 6;       // each tip stays this long
 constexpr double kRefitSeconds = 0.25;  // how often the banner looks for controls around it
 constexpr Vec2 kCloseSize{64, 64};
+constexpr Vec2 kPicture{900, 380};
+constexpr Vec2 kPictureLayers{1000, 562};  // the base's layers, so that the road meets the lower edge
+constexpr float kPictureLayersY = -73;
+constexpr Vec2 kSlideFrame{250, 250};
+constexpr float kFloor = 230;  // the dark strip under the video's road
 constexpr double kSlideSeconds = ads::kVideoSeconds / 3;
 
 std::string words(int id) { return DataTableManager::Instance().GetLanguageData(id); }
@@ -146,26 +151,27 @@ void build_interstitial(eng::Object& screen) {
     ui::anchor(card, ui::AnchorX::Center, ui::AnchorY::Middle);
     kit::panel(card, {980, 560});
     eng::Object& pic = world.create("Picture", &card);
-    pic.add<ui::Widget>().size = {900, 380};
+    pic.add<ui::Widget>().size = kPicture;
     pic.need<ui::Widget>().clips_children = true;
-    pic.set_local_position({0, 30});
-    auto& sky = kit::icon(pic, "map1_sky", {900, 506});
-    sky.object().set_local_position({0, 0});
-    kit::icon(pic, "map1_ground", {900, 506});
+    pic.set_local_position({0, 10});
+    for (const char* layer : {"map1_sky", "map1_far", "map1_ground"})
+        kit::icon(pic, layer, kPictureLayers).object().set_local_position({0, kPictureLayersY});
+    // Busts stand on the picture's lower edge, which cuts them.
     auto& hero = kit::icon(pic, "c_1", {220, 220});
-    hero.object().set_local_position({-260, -40});
+    hero.object().set_local_position({-260, -kPicture.y / 2 + 110});
     for (int i = 0; i < 3; ++i) {
         auto& z = kit::icon(pic, "z" + std::to_string(i + 1), {170, 170});
-        z.object().set_local_position({80.f + 130.f * float(i), -60});
-        ui::tween_position(z.object(), {40.f + 130.f * float(i), -60}, 1.2f, {.delay = 0.2f * float(i)});
+        const float y = -kPicture.y / 2 + 85;
+        z.object().set_local_position({80.f + 130.f * float(i), y});
+        ui::tween_position(z.object(), {40.f + 130.f * float(i), y}, 1.2f, {.delay = 0.2f * float(i)});
     }
     ui::Label& title =
         kit::text(card, words(text::ui::kAdSlogan), kit::look::kTitle + 8, kit::look::gold, {700, 64});
     title.font = "title";
-    title.object().set_local_position({0, 215});
+    title.object().set_local_position({0, 242});
     ui::Label& line =
         kit::text(card, words(text::ui::kAdPitchFirst), kit::look::kBody, kit::look::text, {820, 40});
-    line.object().set_local_position({0, -205});
+    line.object().set_local_position({0, -225});
     kit::text(card, words(text::ui::kAdLabel), kit::look::kSmall, kit::look::soft, {60, 28})
         .object()
         .set_local_position({-440, 250});
@@ -213,12 +219,19 @@ class VideoFace : public eng::Component {
 eng::Object& slide(eng::Object& parent, const std::vector<std::string>& sprites, float size) {
     eng::Object& s = parent.world().create("Slide", &parent);
     s.add<ui::Widget>().size = ui::kCanvasSize;
-    const float step = size + 30;
+    const float step = kSlideFrame.x + 30;
     float x = -step * float(sprites.size() - 1) / 2;
     for (const std::string& sprite : sprites) {
-        auto& icon = kit::icon(s, sprite, {size, size});
-        icon.object().set_local_position({x, -10});
-        ui::tween_position(icon.object(), {x, 10}, 0.8f);
+        eng::Object& frame = parent.world().create("Frame", &s);
+        frame.add<ui::Widget>().size = kSlideFrame;
+        frame.need<ui::Widget>().clips_children = true;
+        frame.set_local_position({x, 0});
+        kit::panel(frame, kSlideFrame, kit::PanelKind::Inner);
+        // A bust rises into its frame and stands on the frame's lower edge.
+        auto& icon = kit::icon(frame, sprite, {size, size});
+        const float y = -kSlideFrame.y / 2 + size / 2;
+        icon.object().set_local_position({0, y - 40});
+        ui::tween_position(icon.object(), {0, y}, 0.6f);
         x += step;
     }
     s.set_active(false);
@@ -229,14 +242,18 @@ void build_video(eng::Object& screen, bool) {
     eng::World& world = screen.world();
     dim(screen, 1);
     backdrop(screen);
+    auto& floor = world.create("Floor", &screen).add<ui::Image>("ui_dim");
+    floor.size = {ui::kCanvasSize.x, kFloor};
+    floor.pivot = {0, 0};
+    floor.color = kit::look::ink;
     auto& face = screen.add<VideoFace>();
     face.video = screen.get<ads::VideoScreen>();
 
     eng::Object& stage = world.create("Stage", &screen);
     stage.add<ui::Widget>().size = ui::kCanvasSize;
-    ui::anchor(stage, ui::AnchorX::Center, ui::AnchorY::Middle, {0, 20});
+    ui::anchor(stage, ui::AnchorX::Center, ui::AnchorY::Middle, {0, 60});
     face.slides.push_back(slide(stage, {"c_1", "c_4", "c_7"}, 230));
-    face.slides.push_back(slide(stage, {"g3", "g12", "g25", "g40"}, 190));
+    face.slides.push_back(slide(stage, {"g3", "g12", "g25", "g40"}, 200));
     face.slides.push_back(slide(stage, {"z2", "z9", "z17"}, 230));
 
     ui::Label& title =
@@ -244,7 +261,7 @@ void build_video(eng::Object& screen, bool) {
     title.font = "title";
     ui::anchor(title.object(), ui::AnchorX::Center, ui::AnchorY::Top, {0, -40});
     ui::Label& pitch = kit::text(screen, "", kit::look::kTitle, kit::look::text, {1000, 50});
-    ui::anchor(pitch.object(), ui::AnchorX::Center, ui::AnchorY::Bottom, {0, 130});
+    ui::anchor(pitch.object(), ui::AnchorX::Center, ui::AnchorY::Bottom, {0, 140});
     face.pitch = pitch;
 
     // The countdown strip along the bottom.
