@@ -1,22 +1,16 @@
 // The boot's sheet: cells cut from its text, and the title scene against a loopback server giving a
 // good sheet, the shut-off, a short sheet, garbage, an oversized reply and no answer at all.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
-#include <vector>
 
 #include <fmt/format.h>
 
 #include "core/record/record_world.hpp"
 #include "platform/web.hpp"
+#include "services/loopback_server.hpp"
+#include "services/png_fixture.hpp"
 #include "services/sheet/remote_sheet.hpp"
 #include "services/sheet/sheet_driver.hpp"
 #include "ui/picture.hpp"
@@ -46,35 +40,21 @@ TEST(SheetCell, TheSheetIdIsEscapedIntoItsAddress) {
         "https://sheets.test/spreadsheets/u/0/d/a%20b%2Fc%3Fd/export?format=tsv&id=a%20b%2Fc%3Fd&gid=0");
 }
 
-// Serves the sheet named by the id in the address, and two pictures.
+using test::icon_png;
+
+// Serves the sheet named by the id in the address, and a picture.
 class SheetServer {
   public:
-    SheetServer() {
-        listen_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(listen_, 16) != 0)
-            throw std::runtime_error("test server can't listen");
-        socklen_t len = sizeof addr;
-        getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        thread_ = std::thread([this] { serve(); });
-    }
-    ~SheetServer() {
-        stop_ = true;
-        thread_.join();
-        for (auto& t : held_) t.join();
-        close(listen_);
-    }
-    std::string host() const { return fmt::format("http://127.0.0.1:{}", port_); }
+    SheetServer() : server_([this](const std::string& path) { return reply(path); }) {}
+    std::string host() const { return server_.host(); }
 
     // Five promoted apps (this one first, so the draw must skip it) and this app's event rows.
-    std::string good_sheet(const std::string& notice) const {
+    std::string good_sheet(const std::string& notice, const std::string& picture = "") const {
+        const std::string at = picture.empty() ? host() + "/p.png" : picture;
         std::string s = "head\nhead\n";
         s += "x\tlastwall\t\t\thttp://store.test/own\t\n";
         for (int i = 1; i < 5; ++i)
-            s += fmt::format("x\tother{}\t{}/p.png\t{}/p.png\tftp://store.test/{}\t\n", i, host(), host(), i);
+            s += fmt::format("x\tother{}\t{}\t{}\tftp://store.test/{}\t\n", i, at, at, i);
         s += "head\n";
         s += "x\tlastwall\tE5\tE6\tE7\tfirst row\n";
         s += "x\tother1\tE1\tE1\tE1\tTRUE\n";
@@ -82,64 +62,32 @@ class SheetServer {
         return s;
     }
 
-  private:
-    void serve() {
-        while (!stop_) {
-            pollfd p{listen_, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0) continue;
-            int fd = accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (fd < 0) continue;
-            std::string request;
-            char buf[4096];
-            while (request.find("\r\n\r\n") == std::string::npos) {
-                ssize_t n = recv(fd, buf, sizeof buf, 0);
-                if (n <= 0) break;
-                request.append(buf, std::size_t(n));
-            }
-            const std::string path = request.substr(4, request.find(' ', 4) - 4);
-            if (path.find("/d/never/") != std::string::npos) {
-                // Holds the line open and says nothing until the test ends.
-                held_.emplace_back([this, fd] {
-                    while (!stop_) std::this_thread::sleep_for(10ms);
-                    close(fd);
-                });
-                continue;
-            }
-            respond(fd, body_for(path));
-            close(fd);
-        }
-    }
-    std::string body_for(const std::string& path) const {
-        auto has = [&](const char* part) { return path.find(part) != std::string::npos; };
-        if (has("/d/good/")) return good_sheet("Double gold all week");
-        if (has("/d/off/")) return good_sheet("FALSE");
-        if (has("/d/short/")) return "head\nhead\nx\tother1\tp\tl\n";
-        if (has("/d/junk/")) return std::string("\x89\x00\x13garbage\xff\xfe", 12) + std::string(500, '\x01');
-        if (has("/d/huge/")) return good_sheet("TRUE") + std::string(RemoteSheet::kSizeLimit, '\n');
-        if (has("/p.png")) {
-            std::ifstream in(std::string(LW_ASSET_DIR) + "/icon.png", std::ios::binary);
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            return bytes.str();
-        }
-        return "";
-    }
-    static void respond(int fd, const std::string& body) {
-        const std::string head =
-            fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\nConnection: close\r\n\r\n", body.size());
-        const std::string all = head + body;
-        std::string_view rest = all;
-        while (!rest.empty()) {
-            ssize_t n = send(fd, rest.data(), rest.size(), MSG_NOSIGNAL);
-            if (n <= 0) return;
-            rest.remove_prefix(std::size_t(n));
-        }
+    std::string only_this_app() const {
+        std::string s = "head\nhead\n";
+        for (int i = 0; i < 5; ++i) s += "x\tlastwall\tp\tl\thttp://store.test/own\t\n";
+        return s + "head\nx\tlastwall\tE1\tE2\tE3\tTRUE\n";
     }
 
-    int listen_ = -1, port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-    std::vector<std::thread> held_;
+  private:
+    test::Reply reply(const std::string& path) const {
+        auto has = [&](const char* part) { return path.find(part) != std::string::npos; };
+        if (has("/d/never/")) return {"", 200, true};
+        if (has("/d/good/")) return {good_sheet("Double gold all week")};
+        if (has("/d/off/")) return {good_sheet("FALSE")};
+        if (has("/d/short/")) return {"head\nhead\nx\tother1\tp\tl\n"};
+        if (has("/d/junk/"))
+            return {std::string("\x89\x00\x13garbage\xff\xfe", 12) + std::string(500, '\x01')};
+        if (has("/d/huge/")) return {good_sheet("TRUE") + std::string(RemoteSheet::kSizeLimit, '\n')};
+        if (has("/d/self/")) return {only_this_app()};
+        if (has("/d/bigpic/")) return {good_sheet("TRUE", host() + "/big.png")};
+        if (has("/d/badpic/")) return {good_sheet("TRUE", host() + "/bad.png")};
+        if (has("/d/filepic/")) return {good_sheet("TRUE", "file:///etc/hostname")};
+        if (has("/p.png")) return {icon_png()};
+        if (has("/big.png")) return {test::png_claiming(30000)};
+        if (has("/bad.png")) return {icon_png().substr(0, 60)};
+        return {"", 404};
+    }
+    test::LoopbackServer server_;
 };
 
 class Sheet : public core::test::CoreTest {
@@ -210,6 +158,14 @@ TEST_F(Sheet, TheFirstLaunchShowsNoPromotionAndGoesOnAtOnce) {
     EXPECT_EQ(pref("EVENT1"), 10);
 }
 
+TEST_F(Sheet, WithNothingElseToPromoteTheDrawGivesUpAndLeavesSooner) {
+    open("self");
+    ASSERT_FALSE(run_until([&] { return left(); }, SheetDriver::kWaitNothing + SheetDriver::kLeave - 0.1));
+    EXPECT_EQ(driver->MoveNumber, 0);
+    EXPECT_TRUE(run_until([&] { return left(); }, 0.6));
+    EXPECT_EQ(pref("EVENT3"), 3);
+}
+
 TEST_F(Sheet, FalseInThisAppsRowShutsTheGameDown) {
     open("off");
     EXPECT_TRUE(run_until([&] { return game.world().quit_requested(); }, 6));
@@ -226,6 +182,17 @@ TEST_F(Sheet, ShortGarbageOversizedAndSilentRepliesAllMoveOn) {
         EXPECT_FALSE(driver && driver->picture_shown());
         EXPECT_EQ(pref("EVENT1"), 0);
         EXPECT_EQ(game.prefs().get_string("NOTICE1"), "");
+    }
+}
+
+TEST_F(Sheet, APictureTooLargeUndecodableOrNotFromTheWebIsNeverShown) {
+    for (const char* id : {"bigpic", "badpic", "filepic"}) {
+        SCOPED_TRACE(id);
+        game.reopen();
+        open(id);
+        EXPECT_TRUE(run_until([&] { return left(); }, SheetDriver::kWait + SheetDriver::kLeave + 0.2));
+        EXPECT_FALSE(driver && driver->picture_shown());
+        EXPECT_EQ(game.prefs().get_string("NOTICE1"), "TRUE");
     }
 }
 

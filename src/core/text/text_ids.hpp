@@ -465,6 +465,12 @@ inline constexpr int kAdPitchLast = 2707;
 inline constexpr int kAdCloseNow = 2708;
 inline constexpr int kAdRewardEarned = 2709;
 
+// The reward log and the cross-promotion page.
+inline constexpr int kRewardLogEmpty = 3900;
+inline constexpr int kHideOverlay = 3901;
+inline constexpr int kPromoOffline = 3902;
+inline constexpr int kPromoTapPicture = 3903;
+
 }  // namespace ui
 
 namespace info {

@@ -12,6 +12,7 @@
 #include "engine/world.hpp"
 #include "lobby/effect_manager.hpp"
 #include "scenes/kit/kit.hpp"
+#include "scenes/services/promo_scenes.hpp"
 #include "services/bgm_manager.hpp"
 #include "services/etc_manager.hpp"
 #include "services/social_manager.hpp"
@@ -433,6 +434,7 @@ void screen_scene(eng::World& world, std::function<void(SocialManager&)> open) {
 }  // namespace
 
 void add_services_scenes(eng::World& world) {
+    add_promo_scenes(world);
     world.add_scene(kSignInScene,
                     [](eng::World& w) { screen_scene(w, [](SocialManager& s) { s.SignIn(); }); });
     world.add_scene(kLeaderboardScene, [](eng::World& w) {

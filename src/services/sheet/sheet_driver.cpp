@@ -7,9 +7,9 @@
 #include "core/services.hpp"
 #include "engine/input.hpp"
 #include "engine/log.hpp"
-#include "engine/pixels.hpp"
 #include "engine/world.hpp"
 #include "platform/link.hpp"
+#include "services/promo/promo_picture.hpp"
 #include "services/sheet/remote_sheet.hpp"
 #include "ui/picture.hpp"
 
@@ -180,13 +180,11 @@ eng::Routine SheetDriver::LoadPicture(std::string url) {
     }
     eng::Pixels pixels;
     try {
-        pixels = eng::decode_image(request->body());
-    } catch (const std::exception&) {
-        promotion_failed("the picture could not be decoded");
-        co_return;
-    }
-    if (pixels.width > kPictureSide || pixels.height > kPictureSide) {
-        promotion_failed("the picture is too large");
+        // The size is read from the header first, so a small file that unpacks huge is refused.
+        pixels = promo::decode_picture(request->body());
+    } catch (const std::exception& e) {
+        eng::log::info("promotion picture: {}", e.what());
+        promotion_failed("the picture cannot be shown");
         co_return;
     }
     if (leaving_ || promotion_failed_) co_return;

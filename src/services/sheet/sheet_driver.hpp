@@ -33,9 +33,8 @@ class SheetDriver : public eng::Component {
     static constexpr int kEvents = 100;
     static constexpr int kFirstAppRow = 3, kFirstEventRow = 9;
     static constexpr double kWait = 7, kWaitNothing = 2.5, kLeave = 1;
-    // A picture larger than this is refused, in bytes and in pixels a side.
+    // A picture larger than this is refused, in bytes; its sides are checked by decode_picture.
     static constexpr std::size_t kPictureBytes = 4 << 20;
-    static constexpr int kPictureSide = 4096;
 
     struct EventClass {
         std::string APP_ID_ = "NULL", EVENT1 = "NULL", EVENT2 = "NULL", EVENT3 = "NULL", ACTIVE = "TRUE";
