@@ -203,12 +203,15 @@ TEST_F(ShopPackages, ACodeIsHonouredOnceAndBadOnesGiveNothing) {
     EXPECT_EQ(wallet().GEM, 200);
 }
 
-TEST_F(ShopPackages, GemsStopAtTheTopOfTheRange) {
+TEST_F(ShopPackages, GemsFromCouponsAndPackagesStopAtTheTopOfTheRange) {
     coupons_setting(R"({"BIG": 2147483647})");
     wallet().GEM = 2'000'000'000;
     EXPECT_TRUE(coupons::redeem("BIG"));
     EXPECT_EQ(wallet().GEM, INT_MAX);
     EXPECT_EQ(saved().gem, INT_MAX);
+    shop().BuySuccess(7);
+    EXPECT_EQ(wallet().GEM, INT_MAX);
+    EXPECT_EQ(core::record().INAPP.at(7), 1);
 }
 
 TEST_F(ShopPackages, AHonouredCodeStaysHonouredAfterARestart) {

@@ -1,5 +1,7 @@
 #include "progression/shop/shop_script.hpp"
 
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 #include <string>
 
@@ -29,6 +31,11 @@ void grant_skin(core::GameData& record, int id) {
         record.Skin_Bool.at(i) = true;
         record.Skin_Book.at(i) = true;
     }
+}
+
+int gems_that_fit(int held, long long amount) {
+    const long long room = (long long)INT_MAX - std::max(held, 0);
+    return int(std::clamp(amount, 0LL, room));
 }
 
 const Package& package(int n) {
@@ -265,7 +272,7 @@ void Shop_Script::BuySuccess(int itemnum) {
             fx->SystemMessage_Gem(std::to_string(p.gems), EffectManager::kRewardGem);
         }
     }
-    w.GetGem(p.gems);
+    w.GetGem(shop::gems_that_fit(w.Now_Gem(), p.gems));
     record.INAPP.at(std::size_t(itemnum)) += 1;
     if (fx) fx->AudioPlay(1);
     if (record.INAPP.at(shop::kNoAdsPackage) > 0) hide_banner();

@@ -27,6 +27,10 @@ namespace shop {
 // (Skin_Have), a new one is owned and collected in the book. Throws for an id outside 0..199.
 void grant_skin(core::GameData& record, int id);
 
+// How many of `amount` gems fit beside `held` without passing the int range: gems stop there
+// rather than wrap.
+int gems_that_fit(int held, long long amount);
+
 // What a package holds; n is 0..12. gems are added last.
 struct Package {
     int gems = 0;
@@ -152,4 +156,3 @@ class BTN_Skin_Ticket : public eng::Component {
     void on_enable() override;
     void SetUI();
 };
-

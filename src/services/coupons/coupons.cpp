@@ -198,8 +198,7 @@ void Coupon_Drovika::mOnSendCouponSucceed(const std::string&, int, const std::st
             break;
     }
     auto& wallet = *GameScript_QVN::instance;
-    // Gems stop at the int range rather than wrap.
-    const int gems = std::min(r.value, INT_MAX - std::max(wallet.Now_Gem(), 0));
+    const int gems = shop::gems_that_fit(wallet.Now_Gem(), r.value);
     wallet.GetGem(gems);
     wallet.PlayerData_Save();
     if (EffectManager* fx = EffectManager::instance.get()) {
