@@ -67,6 +67,37 @@ void summary(Panel& p, const Sums& s) {
 std::string seconds_word() { return DataTableManager::Instance().GetLanguageData(250); }
 std::string plus_percent(const std::string& v) { return "+" + v + "%"; }
 
+template <class Sums>
+std::string fire_rate_text(const Sums& s) {
+    return s.fire_rate_bonus != 0 ? number_text(s.fire_rate_base) + "(+" + num(s.fire_rate_bonus) + "[-]%)"
+                                  : number_text(s.fire_rate_base);
+}
+
+// The loot, upgrade, enemy, friend and robot lines, alike on both stat panels but for their sums.
+template <class Panel, class Sums>
+void loot_and_allies(Panel& p, const Sums& s) {
+    p.item = s.item;
+    p.gold = s.gold;
+    p.exp = s.exp;
+    p.chest = s.chest;
+    p.enchant_weapon = s.enchant_weapon;
+    p.e_movespeed_down = s.e_movespeed_down;
+    p.f_damage = s.f_damage;
+    p.f_ammo = s.f_ammo;
+    p.r_damage = s.r_damage;
+    p.r_firerate = s.r_firerate;
+    put_bonus(p.Label_Item_Drop, plus_percent(num(p.item)), p.item != 0);
+    put_bonus(p.Label_Get_Gold, plus_percent(num(p.gold)), p.gold != 0);
+    put_bonus(p.Label_Get_Exp, plus_percent(num(p.exp)), p.exp != 0);
+    put_bonus(p.Label_Chest, plus_percent(num(p.chest)), p.chest != 0);
+    put_bonus(p.Label_Enchance, plus_percent(number_text(p.enchant_weapon)), p.enchant_weapon != 0);
+    put_bonus(p.Label_e_movespeed_down, "-" + number_text(p.e_movespeed_down) + "%", p.e_movespeed_down != 0);
+    put_bonus(p.Label_F_Damage, plus_percent(number_text(p.f_damage)), p.f_damage != 0);
+    put_bonus(p.Label_F_Bullet, "+" + num(p.f_ammo), p.f_ammo != 0);
+    put_bonus(p.Label_R_Damage, plus_percent(number_text(p.r_damage)), p.r_damage != 0);
+    put_bonus(p.Label_R_Firerate, plus_percent(number_text(p.r_firerate)), p.r_firerate != 0);
+}
+
 }  // namespace
 
 // ---- the hero stat panel ----
@@ -93,10 +124,7 @@ void Status_Player::SetUI_Data() {
 void Status_Player::SetUI_Detail() {
     const stats::HeroSums s = stats::hero_sums();
     put(Label_Ammo, with_bonus(num(s.ammo_base), s.ammo_bonus), &kGreen);
-    put(Label_Fire_rate,
-        s.fire_rate_bonus != 0 ? number_text(s.fire_rate_base) + "(+" + num(s.fire_rate_bonus) + "[-]%)"
-                               : number_text(s.fire_rate_base),
-        &kGreen);
+    put(Label_Fire_rate, fire_rate_text(s), &kGreen);
     put(Label_Reload_Time,
         s.reload_bonus != 0 ? number_text(s.reload_base) + "(-" + num(s.reload_bonus) + "%) " + seconds_word()
                             : number_text(s.reload_base) + " " + seconds_word(),
@@ -104,28 +132,9 @@ void Status_Player::SetUI_Detail() {
     Added_Pass_Per = s.pierce_bonus;
     put_bonus(Label_Pass, with_bonus(num(s.pierce_base), s.pierce_bonus, "%"),
               s.pierce_base != 0 || s.pierce_bonus != 0);
-    item = s.item;
-    gold = s.gold;
-    exp = s.exp;
     fense = s.fense_bonus;
-    chest = s.chest;
-    enchant_weapon = s.enchant_weapon;
-    e_movespeed_down = s.e_movespeed_down;
-    f_damage = s.f_damage;
-    f_ammo = s.f_ammo;
-    r_damage = s.r_damage;
-    r_firerate = s.r_firerate;
-    put_bonus(Label_Item_Drop, plus_percent(num(item)), item != 0);
-    put_bonus(Label_Get_Gold, plus_percent(num(gold)), gold != 0);
-    put_bonus(Label_Get_Exp, plus_percent(num(exp)), exp != 0);
     put(Label_Fense, with_bonus(num(s.fense_base), fense), fense != 0 ? &kGreen : &kGray);
-    put_bonus(Label_Chest, plus_percent(num(chest)), chest != 0);
-    put_bonus(Label_Enchance, plus_percent(number_text(enchant_weapon)), enchant_weapon != 0);
-    put_bonus(Label_e_movespeed_down, "-" + number_text(e_movespeed_down) + "%", e_movespeed_down != 0);
-    put_bonus(Label_F_Damage, plus_percent(number_text(f_damage)), f_damage != 0);
-    put_bonus(Label_F_Bullet, "+" + num(f_ammo), f_ammo != 0);
-    put_bonus(Label_R_Damage, plus_percent(number_text(r_damage)), r_damage != 0);
-    put_bonus(Label_R_Firerate, plus_percent(number_text(r_firerate)), r_firerate != 0);
+    loot_and_allies(*this, s);
 }
 
 // ---- the twin panel ----
@@ -152,35 +161,13 @@ void Status_Honor::SetUI_Detail() {
     pass = s.pierce_bonus;
     Added_Pass_Per = s.pierce_bonus;
     put(Label_Ammo, with_bonus(num(s.ammo_base), s.ammo_bonus), &kGreen);
-    put(Label_Fire_rate,
-        s.fire_rate_bonus != 0 ? number_text(s.fire_rate_base) + "(+" + num(s.fire_rate_bonus) + "[-]%)"
-                               : number_text(s.fire_rate_base),
-        &kGreen);
+    put(Label_Fire_rate, fire_rate_text(s), &kGreen);
     put(Label_Reload_Time, number_text(s.reload_time) + " " + seconds_word(), &kGreen);
     put_bonus(Label_Pass, with_bonus(num(s.pierce_base), s.pierce_bonus, "%"),
               s.pierce_base != 0 || s.pierce_bonus != 0);
-    item = s.item;
-    gold = s.gold;
-    exp = s.exp;
     fense = s.fense_total;
-    chest = s.chest;
-    enchant_weapon = s.enchant_weapon;
-    e_movespeed_down = s.e_movespeed_down;
-    f_damage = s.f_damage;
-    f_ammo = s.f_ammo;
-    r_damage = s.r_damage;
-    r_firerate = s.r_firerate;
-    put_bonus(Label_Item_Drop, plus_percent(num(item)), item != 0);
-    put_bonus(Label_Get_Gold, plus_percent(num(gold)), gold != 0);
-    put_bonus(Label_Get_Exp, plus_percent(num(exp)), exp != 0);
     put(Label_Fense, num(fense), &kGreen);
-    put_bonus(Label_Chest, plus_percent(num(chest)), chest != 0);
-    put_bonus(Label_Enchance, plus_percent(number_text(enchant_weapon)), enchant_weapon != 0);
-    put_bonus(Label_e_movespeed_down, "-" + number_text(e_movespeed_down) + "%", e_movespeed_down != 0);
-    put_bonus(Label_F_Damage, plus_percent(number_text(f_damage)), f_damage != 0);
-    put_bonus(Label_F_Bullet, "+" + num(f_ammo), f_ammo != 0);
-    put_bonus(Label_R_Damage, plus_percent(number_text(r_damage)), r_damage != 0);
-    put_bonus(Label_R_Firerate, plus_percent(number_text(r_firerate)), r_firerate != 0);
+    loot_and_allies(*this, s);
 }
 
 // ---- the player-info panel ----
