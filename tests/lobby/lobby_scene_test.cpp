@@ -133,7 +133,7 @@ TEST_F(LobbyScene, TheTopBarShowsSkillPointsAndTheGoldAboveTheCap) {
     EXPECT_FALSE(w.OB_GOLD_ADDED->active_self());
 }
 
-TEST_F(LobbyScene, APickedMaterialOpensTheMaterialBox) {
+TEST_F(LobbyScene, APickedMaterialOpensTheMaterialBoxOverTheIdleView) {
     open();
     run(0.3);
     auto& box = *lobby::GameScript_Material::instance;
@@ -144,6 +144,9 @@ TEST_F(LobbyScene, APickedMaterialOpensTheMaterialBox) {
     EXPECT_EQ(box.now_selected, 26);
     EXPECT_TRUE(box.Info_Box->active_self());
     EXPECT_EQ(box.Sprite_Mat->sprite, "m_26");
+    // Picked from the idle view, as from the drop bar: no empty panel frame comes up with it.
+    EXPECT_FALSE(ui().UI_ON_OFF[1]->active_self());
+    EXPECT_TRUE(ui().UI_ON_OFF[0]->active_self());
 }
 
 TEST_F(LobbyScene, TicketsComeOneAtATimeOnClocksThatARestartKeeps) {

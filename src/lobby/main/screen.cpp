@@ -343,7 +343,9 @@ void GameScript_UI::SelectInven_2_ChangeSp_on() { weapon_view(3, screens.SetUI_W
 void GameScript_UI::SelectInven_2_break_close() { weapon_view(0, {}); }
 
 void GameScript_UI::UI_ONOFF() {
-    if (eng::Object* frame = UI_ON_OFF[1].get()) {
+    // Off and on again redraws the open panel's rows; with no panel open the frame stays shut, or
+    // a pick made from the idle view (a drop icon's material) would put an empty frame over it.
+    if (eng::Object* frame = UI_ON_OFF[1].get(); frame && frame->active_self()) {
         frame->set_active(false);
         frame->set_active(true);
     }

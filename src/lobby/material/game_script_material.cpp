@@ -6,6 +6,7 @@
 #include "core/tables/data_table_manager.hpp"
 #include "lobby/effect_manager.hpp"
 #include "lobby/stages/stage_play.hpp"
+#include "ui/button.hpp"
 #include "ui/image.hpp"
 #include "ui/label.hpp"
 
@@ -109,6 +110,8 @@ void GameScript_Material::SetUI_NowMat_Zombie(int kind) {
     if (NOWMAT_M2_ICON) NOWMAT_M2_ICON->sprite = "m_" + std::to_string(Now_Have_M2_Index);
     paint(NOWMAT_M1_FLAME, rules.Get_Color_Material(Now_Have_M1_Index));
     paint(NOWMAT_M2_FLAME, rules.Get_Color_Material(Now_Have_M2_Index));
+    if (NOWMAT_BTN[0]) NOWMAT_BTN[0]->num = Now_Have_M1_Index;
+    if (NOWMAT_BTN[1]) NOWMAT_BTN[1]->num = Now_Have_M2_Index;
     SetUI_NowMat_Update();
 }
 

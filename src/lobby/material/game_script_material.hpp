@@ -9,6 +9,7 @@
 #include "engine/object.hpp"
 
 namespace ui {
+class Button;
 class Image;
 class Label;
 }  // namespace ui
@@ -37,6 +38,9 @@ class GameScript_Material : public eng::Component {
     eng::Ref<eng::Object> UI_NOWMAT_OPEN, UI_NOWMAT_CLOSE;
     std::array<eng::Ref<ui::Image>, 2> NOWMAT_M1_FLAME, NOWMAT_M2_FLAME;
     eng::Ref<ui::Image> NOWMAT_M1_ICON, NOWMAT_M2_ICON;
+    // The two drop icons as buttons that pick their material (the main screen's `mat_btn`); each
+    // carries the index it shows.
+    std::array<eng::Ref<ui::Button>, 2> NOWMAT_BTN;
     eng::Ref<ui::Label> NOWMAT_M1_Number, NOWMAT_M2_Number;
     int Now_Have_M1_Index = 0, Now_Have_M2_Index = 0;
 

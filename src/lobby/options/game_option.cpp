@@ -35,7 +35,7 @@ constexpr const char* kSaveFailed = "Save_Error";
 
 // Debug weapons: key per pair of inventory slots 1..10; the odd slot at +5, the even at +9.
 constexpr int kTestWeapons[5] = {7, 15, 25, 40, 33};
-constexpr int kTestExp = 1000;  // one level-up at any level the debug buttons are for
+constexpr int kTestExp = 1000;  // the debug level-up's experience
 
 plat::PrefStore& prefs() { return core::prefs(); }
 

@@ -48,6 +48,8 @@ constexpr Vec2 kFireButton{186, 92};
 constexpr Vec2 kAutoButton{112, 60};
 constexpr Vec2 kPanel{1240, 560};
 constexpr Vec2 kSubTab{170, 52};
+// A locked sub-tab's padlock sits on its corner, clear of the tab's words.
+constexpr Vec2 kSubTabLock{28, 28}, kSubTabLockAt{kSubTab.x / 2 - 8, kSubTab.y / 2 - 8};
 constexpr Vec2 kCard{640, 320};
 constexpr Vec2 kSpChip{110, 44}, kVaultChip{134, 44};
 
@@ -366,8 +368,8 @@ kit::TabRow& sub_tabs(eng::Object& panel, eng::Object& body, UI& s, const SubTab
 void gate_tab(UI& s, kit::TabRow& row, int tab, int gate) {
     ui::Button& b = *row.tabs[std::size_t(tab)];
     s.BTN_TAP_COLLIDER[std::size_t(gate)] = b;
-    eng::Object& lock = kit::icon(b.object(), "ui_lock", {30, 30}).object();
-    lock.set_local_position({kSubTab.x / 2 - 18, 0});
+    eng::Object& lock = kit::icon(b.object(), "ui_lock", kSubTabLock).object();
+    lock.set_local_position(kSubTabLockAt);
     s.BTN_TAP_LOCKIMG[std::size_t(gate)] = lock;
 }
 
@@ -444,8 +446,8 @@ void build_panels(eng::Object& root, UI& s) {
                     tabs_y);
                 for (int k = 0; k < 2; ++k) {
                     ui::Button& b = *row.tabs[std::size_t(k + 1)];
-                    eng::Object& lock = kit::icon(b.object(), "ui_lock", {30, 30}).object();
-                    lock.set_local_position({kSubTab.x / 2 - 18, 0});
+                    eng::Object& lock = kit::icon(b.object(), "ui_lock", kSubTabLock).object();
+                    lock.set_local_position(kSubTabLockAt);
                     (weapon ? s.BTN_COL_WEAPON_FRIEND : s.BTN_COL_SKIN_FRIEND)[std::size_t(k)] = b;
                     (weapon ? s.UI_LOCK_WEAPON_FRIEND : s.UI_LOCK_SKIN_FRIEND)[std::size_t(k)] = lock;
                 }

@@ -19,7 +19,7 @@ namespace {
 using ui::AnchorX;
 using ui::AnchorY;
 
-constexpr kit::Vec2 kInfoBox{420, 360}, kBigIcon{96, 96}, kPlaceButton{180, 52};
+constexpr kit::Vec2 kInfoBox{420, 340}, kBigIcon{96, 96}, kPlaceButton{180, 52};
 constexpr kit::Vec2 kBarOpen{300, 96}, kBarClosed{64, 96}, kBarIcon{48, 48};
 // The hunting tab, whose mode pages the hunting drop places choose.
 constexpr int kHuntingTab = 5;
@@ -43,7 +43,8 @@ void info_box(eng::Object& parent, ::lobby::GameScript_Material& m, eng::Object&
     auto& box = kit::panel(parent, kInfoBox, kit::PanelKind::Main);
     eng::Object& o = box.object();
     o.set_name("MaterialInfo");
-    ui::anchor(o, AnchorX::Right, AnchorY::Middle, {-24, 0});
+    // Between the buff buttons under the tickets and FIRE.
+    ui::anchor(o, AnchorX::Right, AnchorY::Middle, {-24, -10});
     box.takes_pointer = true;
     m.Info_Box = o.ref();
     ui::Button& close = kit::button(o, "", kit::Style::Red, "Close_Material_Info", 0, {52, 52});
@@ -62,7 +63,7 @@ void info_box(eng::Object& parent, ::lobby::GameScript_Material& m, eng::Object&
     found.align = ui::HAlign::Left;
     ui::anchor(found.object(), AnchorX::Left, AnchorY::Top, {20, -140});
     eng::Object& places = kit::grid(o, kPlaceButton, 2, {12, 12});
-    ui::anchor(places, AnchorX::Center, AnchorY::Bottom, {0, 24});
+    ui::anchor(places, AnchorX::Center, AnchorY::Top, {0, -176});
     for (std::size_t i = 0; i < 4; ++i) {
         ui::Button& b = kit::button(places, "", kit::Style::Blue, msg::go_mat_place, int(i), kPlaceButton);
         b.target = receiver.ref();
@@ -71,7 +72,16 @@ void info_box(eng::Object& parent, ::lobby::GameScript_Material& m, eng::Object&
     }
 }
 
-void drop_bar(eng::Object& parent, ::lobby::GameScript_Material& m, eng::Object& receiver) {
+// A tap on a drop icon picks its material, as a material cell of a list does.
+ui::Button& pick_button(ui::Image& icon, GameScript_UI* screen) {
+    eng::Object& cell = *icon.object().parent()->children().front();
+    auto& b = cell.add<ui::Button>(msg::mat_btn, 0);
+    if (screen) b.target = screen->object().ref();
+    return b;
+}
+
+void drop_bar(eng::Object& parent, ::lobby::GameScript_Material& m, eng::Object& receiver,
+              GameScript_UI* screen) {
     eng::Object& bar = parent.world().create("DropBar", &parent);
     bar.add<ui::Widget>().size = kBarOpen;
     ui::anchor(bar, AnchorX::Left, AnchorY::Middle, {8, 40});
@@ -87,6 +97,7 @@ void drop_bar(eng::Object& parent, ::lobby::GameScript_Material& m, eng::Object&
     m.NOWMAT_M1_ICON = &framed(line, {56, 56}, kBarIcon, m.NOWMAT_M1_FLAME);
     m.NOWMAT_M1_Number = &kit::text(line, "0", kit::look::kBody, kit::look::gold, {64, 32});
     m.NOWMAT_M2_ICON = &framed(line, {56, 56}, kBarIcon, m.NOWMAT_M2_FLAME);
+    m.NOWMAT_BTN = {&pick_button(*m.NOWMAT_M1_ICON, screen), &pick_button(*m.NOWMAT_M2_ICON, screen)};
     m.NOWMAT_M2_Number = &kit::text(line, "0", kit::look::kBody, kit::look::gold, {64, 32});
     ui::Button& fold =
         kit::button(open.object(), "<", kit::Style::Grey, msg::Btn_NowMat_Open_Close, 0, {44, 44});
@@ -110,7 +121,7 @@ void drop_bar(eng::Object& parent, ::lobby::GameScript_Material& m, eng::Object&
     ui::anchor(o, AnchorX::Stretch, AnchorY::Stretch);
     auto& m = o.add<::lobby::GameScript_Material>();
     info_box(o, m, o);
-    drop_bar(bar_parent, m, o);
+    drop_bar(bar_parent, m, o, screen);
     // A drop place opens where the lobby's own gate for that place opens.
     if (const auto* g = world.find_component<Unlock_Lv_Manager>())
         m.Need_Lv = {0,
