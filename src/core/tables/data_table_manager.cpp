@@ -17,6 +17,16 @@ void add_row(core::RefTable<R>& table, const std::vector<std::string>& row) {
     table.add(key, std::move(record));
 }
 
+// Text tables have no quoting, so a comma inside a text splits it and shifts every later language.
+template <class R>
+void add_text_row(core::RefTable<R>& table, const std::vector<std::string>& row) {
+    constexpr std::size_t kCells = 11;  // the key and ten languages
+    if (row.size() > kCells)
+        throw std::invalid_argument(
+            fmt::format("{} cells where a text row has {}: is there a comma inside a text?", row.size(), kCells));
+    add_row(table, row);
+}
+
 // Sheet ids go into a query string: anything but the unreserved characters is escaped.
 std::string url_escape(std::string_view s) {
     std::string out;
@@ -208,17 +218,17 @@ void DataTableManager::AddDictionaryRefStage_A(const std::vector<std::string>& r
     add_row(refStage_A, row);
 }
 void DataTableManager::AddDictionaryRefLanguage(const std::vector<std::string>& row) {
-    add_row(refLanguage, row);
+    add_text_row(refLanguage, row);
 }
 void DataTableManager::AddDictionaryRefInforText(const std::vector<std::string>& row) {
-    add_row(refInforText, row);
+    add_text_row(refInforText, row);
 }
 void DataTableManager::AddDictionaryRefDataText(const std::vector<std::string>& row) {
-    add_row(refDataText, row);
+    add_text_row(refDataText, row);
 }
 void DataTableManager::AddDictionaryRefWeaponName(const std::vector<std::string>& row) {
-    add_row(refWeaponName, row);
+    add_text_row(refWeaponName, row);
 }
 void DataTableManager::AddDictionaryRefSkinName(const std::vector<std::string>& row) {
-    add_row(refSkinName, row);
+    add_text_row(refSkinName, row);
 }

@@ -204,13 +204,15 @@ TEST_F(TableText, ABadRowIsSkippedWithItsLineAndTheRestLoads) {
 
 // The manager as the boot scene runs it: every table from its file when it starts.
 TEST_F(TablesWorld, StartLoadsEveryTableAndGoesOnPastBadRowsAndMissingFiles) {
-    write_table("Language", tables_test::text_table({{1, {"Hello"}}, {2, {"Bye"}}}));
+    // Row 3 holds a comma inside its English text, which would shift every language after it.
+    write_table("Language", tables_test::text_table({{1, {"Hello"}}, {2, {"Bye"}}, {3, {"Run, hide"}}}));
     write_table("Zombie",
                 "h\n1,z,u,1,1.5,0.8,100,10,20,0,0,0,25,100,0,0\nbad\n2,z,u,1,1,1,200,10,20,0,1,3,0,0,0,0");
     write_table("Weapons", "h\n1,1,1,1,10,30,0.5,1.5,0,5,150,3,1,1,0,0,0,0,0,0,100,0.3,1\n");
     write_table("Stage", "h\n1,s,1,1,2,3,0,0,1,1,2,3,4,5,6,10,20,5,0,0,0,2.5,1,1,1,0,0,100,10,0,0");
     write_table("Stage_B", "h\n1,b,1,1,1,1,1,25,100,3,500,10,0,0");
     eng::log::allow("table Zombie line 3");
+    eng::log::allow("table Language line 4");
     eng::log::allow("cannot read");  // the tables this fixture leaves out
 
     DataTableManager& t = add_tables();
