@@ -187,4 +187,18 @@ inline constexpr eng::Message<int> viewvideo_test{"viewvideo_test"};
 inline constexpr eng::Message<int> buy_reset_sp{"buy_reset_sp"};
 inline constexpr eng::Message<int> buy_skill_charge{"buy_skill_charge"};
 
+// The older lobby's buttons (Lobby_Script): its views, the scenes it leads to, its switches.
+inline constexpr eng::Message<int> Btn_Lobby_{"Btn_Lobby_"};
+inline constexpr eng::Message<> toinfor{"toinfor"};
+inline constexpr eng::Message<> toweapon{"toweapon"};
+inline constexpr eng::Message<> tochar{"tochar"};
+inline constexpr eng::Message<> toplay{"toplay"};
+inline constexpr eng::Message<> tomine{"tomine"};
+inline constexpr eng::Message<> toupgrade{"toupgrade"};
+inline constexpr eng::Message<> toarmor{"toarmor"};
+inline constexpr eng::Message<> tocommu{"tocommu"};
+inline constexpr eng::Message<> BTN_BGM{"BTN_BGM"};
+inline constexpr eng::Message<> BTN_EFFECT{"BTN_EFFECT"};
+inline constexpr eng::Message<> tolobby{"tolobby"};  // a page of the older lobby, back to it
+
 }  // namespace msg

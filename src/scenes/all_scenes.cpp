@@ -23,6 +23,7 @@
 #include "scenes/services/ads_screens.hpp"
 #include "scenes/services/consent_scene.hpp"
 #include "scenes/services/services_ui.hpp"
+#include "scenes/side/side_scenes.hpp"
 
 namespace scenes {
 
@@ -43,6 +44,7 @@ void add_all(eng::World& world) {
     add_services_scenes(world);
     add_ads_scenes(world);
     add_battle_scene(world);
+    add_side_scenes(world);
     lobby::register_base_tab();
     lobby::register_weapon_tab();
     lobby::register_hero_tab();

@@ -471,6 +471,26 @@ inline constexpr int kHideOverlay = 3901;
 inline constexpr int kPromoOffline = 3902;
 inline constexpr int kPromoTapPicture = 3903;
 
+// The older lobby, its plain pages, the older consent screen, the comics and the playground.
+inline constexpr int kOldCharacters = 4300;
+inline constexpr int kOldStageSelect = 4301;
+inline constexpr int kOldMine = 4302;
+inline constexpr int kOldArmour = 4303;
+inline constexpr int kOldServices = 4304;
+inline constexpr int kOldInfo = 4305;
+inline constexpr int kOldSocial = 4306;
+inline constexpr int kOldPageEmpty = 4307;
+inline constexpr int kOldAbout = 4308;
+inline constexpr int kOldExit = 4309;
+inline constexpr int kOldConsentThanks = 4310;
+inline constexpr int kPlayHelp = 4311;
+inline constexpr int kPlayJump = 4312;
+inline constexpr int kPlayAttack = 4313;
+inline constexpr int kPlayKnockOut = 4314;
+inline constexpr int kPlayReset = 4315;
+inline constexpr int kTestScreensHelp = 4316;
+inline constexpr int kOldConsentAsk = 4317;
+
 }  // namespace ui
 
 namespace info {
