@@ -17,7 +17,7 @@ namespace {
 using eng::Vec2;
 
 constexpr Vec2 kStartSize{340, 76};
-constexpr Vec2 kPictureSize{960, 540};
+constexpr Vec2 kPictureSize{880, 495};  // leaves the start button below it clear
 constexpr Vec2 kCloseSize{64, 64};
 
 void build_sheet_scene(eng::World& world) {
@@ -32,13 +32,6 @@ void build_sheet_scene(eng::World& world) {
     driver.sheets = &sheets;
     driver.NextScene = "2_Loading";
 
-    // Outside the promotion, so that nobody waits out its seconds.
-    ui::Button& start = kit::button(canvas, "", kit::Style::Green, msg::ToX, 0, kStartSize);
-    start.target = sheet_object.ref();
-    start.object().set_name("Start");
-    kit::caption(start).object().add<Language_Set_Csv>().CSVNUM = text::ui::kTapToStart;
-    ui::anchor(start.object(), ui::AnchorX::Center, ui::AnchorY::Bottom, {0, 70});
-
     // The promotion: one of the makers' other apps, its picture opening its store page.
     auto& promotion = world.create("Promotion", &canvas);
     auto& dim = world.create("Dim", &promotion).add<ui::Image>("ui_dim");
@@ -47,7 +40,8 @@ void build_sheet_scene(eng::World& world) {
     dim.color = eng::Color{0, 0, 0, kit::look::kDim};
     dim.takes_pointer = true;
     auto& frame = kit::panel(promotion, kPictureSize + Vec2{24, 24});
-    ui::anchor(frame.object(), ui::AnchorX::Center, ui::AnchorY::Middle, {0, 20});
+    // The promotion holder has no size of its own to anchor in: place the frame on the canvas.
+    frame.object().set_local_position(ui::kCanvasSize * 0.5f + Vec2{0, 60});
     auto& picture_object = world.create("Picture", &frame.object());
     auto& picture = picture_object.add<ui::Picture>();
     picture.size = kPictureSize;
@@ -59,6 +53,13 @@ void build_sheet_scene(eng::World& world) {
     promotion.set_active(false);
     driver.AD_OB = promotion.ref();
     driver.Img_Texture = &picture;
+
+    // Outside the promotion and above its dimmer, so that nobody waits out its seconds.
+    ui::Button& start = kit::button(canvas, "", kit::Style::Green, msg::ToX, 0, kStartSize);
+    start.target = sheet_object.ref();
+    start.object().set_name("Start");
+    kit::caption(start).object().add<Language_Set_Csv>().CSVNUM = text::ui::kTapToStart;
+    ui::anchor(start.object(), ui::AnchorX::Center, ui::AnchorY::Bottom, {0, 70});
 }
 
 }  // namespace

@@ -72,8 +72,7 @@ eng::Object& tick_row(eng::Object& parent, int box, int words, eng::Object& to, 
     auto& button = frame.object().add<ui::Button>(msg::btn_korea_check, box, to.ref());
     (void)button;
     auto& tick = kit::icon(frame.object(), "ui_cell_selected", {kBox, kBox});
-    auto& fill = kit::icon(tick.object(), "ui_row", {kBox - 26, kBox - 26});
-    fill.color = kit::look::good;
+    kit::icon(tick.object(), "ui_check", {kBox - 12, kBox - 12});
     ui::Label& l = ui_text(row, words, kit::look::kBody, kit::look::text, {620, 64}, {50, 0});
     l.align = ui::HAlign::Left;
     l.wrap = true;

@@ -21,7 +21,8 @@ constexpr Vec2 kLogPanel{980, 660};
 constexpr Vec2 kLogRow{900, 44};
 constexpr float kLogRowGap = 6;
 constexpr Vec2 kPromoPanel{1040, 660};
-constexpr Vec2 kPromoPicture{960, 520};
+constexpr Vec2 kOfflinePanel{760, 380};
+constexpr Vec2 kPromoPicture{880, 495};
 constexpr Vec2 kCloseSize{64, 64};
 constexpr float kBackdropDim = 0.6f;
 
@@ -94,22 +95,33 @@ void build_cross_promotion(eng::World& world) {
     auto& promo = canvas.add<opernurl>();
     promo.NEXTSCENE = lobby::kLobbyScene;
 
-    eng::Object& panel = framed(canvas, kPromoPanel, text::ui::kMoreGames, msg::exitbtn, canvas);
+    // Offline there is only the note to show, on a panel its size.
     const bool online = !core::settings().get_string("file_store").empty();
+    eng::Object& panel =
+        framed(canvas, online ? kPromoPanel : kOfflinePanel, text::ui::kMoreGames, msg::exitbtn, canvas);
     ui::Label& note = worded(panel, online ? text::ui::kLoading : text::ui::kPromoOffline, kit::look::kTitle,
-                             kit::look::soft, {880, 120});
+                             kit::look::soft, {kOfflinePanel.x - 80, 120});
     note.wrap = true;
     promo.Note = note.object().ref();
+    if (!online) {
+        note.object().set_local_position({0, 10});
+        ui::Button& close =
+            kit::button(panel, "", kit::Style::Green, msg::exitbtn, 0, {220, kit::look::kButtonHeight});
+        close.target = canvas.ref();
+        kit::caption(close).object().add<Language_Set_Csv>().CSVNUM = text::ui::kClose;
+        ui::anchor(close.object(), ui::AnchorX::Center, ui::AnchorY::Bottom, {0, 60});
+        return;
+    }
 
     auto& holder = world.create("Promotion", &panel);
-    holder.set_local_position({0, -30});
+    holder.set_local_position({0, -35});
     auto& frame = kit::panel(holder, kPromoPicture + Vec2{16, 16}, kit::PanelKind::Inner);
     auto& picture = world.create("Picture", &frame.object()).add<ui::Picture>();
     picture.size = kPromoPicture;
     picture.object().add<ui::Button>(msg::intoad, 0, canvas.ref());
     ui::Label& hint =
         worded(holder, text::ui::kPromoTapPicture, kit::look::kSmall, kit::look::text, {600, 30});
-    hint.object().set_local_position({0, -kPromoPicture.y / 2 - 2});
+    hint.object().set_local_position({0, -kPromoPicture.y / 2 - 30});
     promo.uitexture = &picture;
     promo.Picture_Holder = holder.ref();
 }
