@@ -191,7 +191,7 @@ namespace {
 class Layouter {
   public:
     Layouter(std::string_view marked, Color base, const TextBox& box, const TextMetrics& m)
-        : box_(box), m_(m) {
+        : box_(box), m_(m), wrap_(box.wrap) {
         for (auto& span : parse_marks(marked, base)) {
             const int ci = int(colors_.size());
             colors_.push_back(span.color);
@@ -212,8 +212,27 @@ class Layouter {
         // The largest whole size that fits; fitting grows no easier with size, so search for it.
         std::map<int, TextLayout> tried;
         auto fits_at = [&](int size) { return fits(tried[size] = at(float(size))); };
-        int lo = int(std::ceil(min_size)), hi = int(std::ceil(wanted)) - 1;
-        if (hi < lo || !fits_at(lo)) return elide(at(min_size));
+        const int lo = int(std::ceil(min_size)), hi = int(std::ceil(wanted)) - 1;
+        if (hi >= lo && fits_at(lo)) return largest_fit(lo, hi, tried, fits_at);
+        // Too long for one line even at the smallest size: a box tall enough takes it on two or
+        // more lines before anything is cut (longer languages need it where English did not).
+        if (!box_.wrap && box_.bounds.x > 0 && box_.bounds.y > 0 && has_break()) {
+            wrap_ = true;
+            tried.clear();
+            if (fits_at(lo)) return largest_fit(lo, std::max(lo, int(std::floor(wanted))), tried, fits_at);
+            wrap_ = false;
+        }
+        return elide(at(min_size));
+    }
+
+  private:
+    struct Range {
+        std::size_t a, b;  // [a, b) into cps_
+    };
+
+    // The largest whole size in [lo, hi] that fits, given that lo does.
+    template <class Fits>
+    TextLayout largest_fit(int lo, int hi, std::map<int, TextLayout>& tried, Fits& fits_at) const {
         while (lo < hi) {
             const int mid = (lo + hi + 1) / 2;
             if (fits_at(mid))
@@ -224,10 +243,11 @@ class Layouter {
         return std::move(tried[lo]);
     }
 
-  private:
-    struct Range {
-        std::size_t a, b;  // [a, b) into cps_
-    };
+    bool has_break() const {
+        for (std::size_t i = 1; i < cps_.size(); ++i)
+            if (can_break_before(i, 0)) return true;
+        return false;
+    }
 
     float width(std::size_t a, std::size_t b, float size) const {
         float w = 0;
@@ -301,7 +321,7 @@ class Layouter {
         for (std::size_t i = 0; i <= cps_.size(); ++i) {
             if (i < cps_.size() && cps_[i] != '\n') continue;
             const std::size_t before = ranges.size();
-            if (box_.wrap && box_.bounds.x > 0)
+            if (wrap_ && box_.bounds.x > 0)
                 wrap_paragraph(start, i, size, ranges);
             else
                 ranges.push_back({start, i});
@@ -391,6 +411,7 @@ class Layouter {
 
     TextBox box_;
     const TextMetrics& m_;
+    bool wrap_;  // lines break to the box's width
     std::u32string cps_;
     std::vector<int> color_of_;
     std::vector<Color> colors_;
@@ -411,8 +432,10 @@ namespace {
 struct Face {
     std::string file;
     int index = 0;
-    std::string script;  // for shaping: "Latn", "Thai", "Hani"
-    TTF_Font* probe = nullptr;
+    std::string script;         // for shaping: "Latn", "Thai", "Hani"
+    TTF_Font* probe = nullptr;  // only when fontconfig gave no character set
+    FcCharSet* charset = nullptr;
+    bool opened = false;  // a size of it was opened to measure or draw
     std::unordered_map<char32_t, bool> has;
 };
 
@@ -472,8 +495,10 @@ struct Fonts::Impl {
 
     ~Impl() {
         for (auto& [k, o] : open) TTF_CloseFont(o.font);
-        for (auto& f : faces)
+        for (auto& f : faces) {
             if (f->probe) TTF_CloseFont(f->probe);
+            if (f->charset) FcCharSetDestroy(f->charset);
+        }
         if (ttf) TTF_Quit();
     }
 
@@ -516,6 +541,11 @@ struct Fonts::Impl {
                 found = faces.back().get();
                 found->file = path;
                 found->index = index;
+                // Which characters a face has is asked of fontconfig, so that a font is opened only
+                // once some text is measured or drawn with it.
+                FcCharSet* set = nullptr;
+                if (FcPatternGetCharSet(match, FC_CHARSET, 0, &set) == FcResultMatch && set)
+                    found->charset = FcCharSetCopy(set);
             }
         }
         FcPatternDestroy(match);
@@ -571,6 +601,10 @@ struct Fonts::Impl {
         }
         TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
         if (outline > 0) TTF_SetFontOutline(f, outline);
+        if (!face->opened) {
+            face->opened = true;
+            log::info("fonts: opened {}", face->file);
+        }
         if (open.size() >= kMaxOpen) {
             const Key old = lru.back();
             lru.pop_back();
@@ -585,6 +619,7 @@ struct Fonts::Impl {
     bool has(Face* face, char32_t c) {
         auto it = face->has.find(c);
         if (it != face->has.end()) return it->second;
+        if (face->charset) return face->has[c] = FcCharSetHasChar(face->charset, FcChar32(c)) != 0;
         if (!face->probe) face->probe = TTF_OpenFontIndex(face->file.c_str(), 16, face->index);
         const bool yes = face->probe && TTF_GlyphIsProvided32(face->probe, Uint32(c)) != 0;
         face->has[c] = yes;
@@ -699,8 +734,16 @@ struct Fonts::Impl {
         for (Face* face : used) {
             TTF_Font* f = font(face, px, 0);
             if (!f) continue;
-            ascent = std::max(ascent, TTF_FontAscent(f));
-            descent = std::max(descent, TTF_FontHeight(f) - TTF_FontAscent(f));
+            int a = TTF_FontAscent(f), d = TTF_FontHeight(f) - a;
+            if (face->script == "Hani") {
+                // The CJK fonts leave room for marks that their ideographs and kana never reach:
+                // a line of them would stand taller than the Latin boxes the screens were made
+                // for. Their ink stays within these.
+                a = std::min(a, int(std::ceil(float(px) * 0.95f)));
+                d = std::min(d, int(std::ceil(float(px) * 0.22f)));
+            }
+            ascent = std::max(ascent, a);
+            descent = std::max(descent, d);
         }
         return {ascent + descent, ascent};
     }
@@ -728,6 +771,26 @@ const TextMetrics& Fonts::metrics(std::string_view family, float scale) {
 std::vector<std::string> Fonts::files(std::string_view family) {
     std::vector<std::string> out;
     for (Face* f : impl_->chain(family)) out.push_back(f->file);
+    return out;
+}
+
+std::string Fonts::missing(std::string_view family, std::string_view utf8) {
+    std::u32string none;
+    const auto& chain = impl_->chain(family);
+    for (char32_t c : decode(utf8)) {
+        if (is_space(c) || c == '\n' || c == 0x200D || in(c, 0xFE00, 0xFE0F)) continue;
+        if (none.find(c) != std::u32string::npos) continue;
+        bool found = false;
+        for (Face* f : chain) found = found || impl_->has(f, c);
+        if (!found) none.push_back(c);
+    }
+    return encode(none.data(), none.data() + none.size());
+}
+
+std::vector<std::string> Fonts::opened() {
+    std::vector<std::string> out;
+    for (auto& f : impl_->faces)
+        if (f->opened) out.push_back(f->file);
     return out;
 }
 

@@ -56,7 +56,8 @@ struct TextBox {
     float min_size = 16;
     Vec2 bounds{};        // 0 leaves that side unbounded
     bool wrap = false;    // break lines to bounds.x
-    bool shrink = false;  // step the size down to fit bounds, then elide at min_size
+    bool shrink = false;  // step the size down to fit bounds; too long even at min_size, take two
+                          // or more lines if bounds.y has room for them, and elide only then
     bool operator==(const TextBox&) const = default;
 };
 
@@ -105,6 +106,12 @@ class Fonts {
 
     // The font files in fallback order for a family, as found.
     std::vector<std::string> files(std::string_view family);
+    // The characters of a text that no font of the family has (each once, in order); spaces and
+    // joiners need none. Empty when every character can be drawn; everything, when no font was found.
+    std::string missing(std::string_view family, std::string_view utf8);
+    // The font files opened so far to measure or draw. A font is opened only when text needs it,
+    // so an English screen never reads the CJK or Thai files.
+    std::vector<std::string> opened();
     // How a line splits into runs of one font: (text, font file) each.
     std::vector<std::pair<std::string, std::string>> font_runs(std::string_view family,
                                                                std::string_view utf8);

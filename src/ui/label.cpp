@@ -48,6 +48,11 @@ Vec2 Label::text_size() const {
     return cache_->block.layout(fonts, style_of(*this), cache_->scale).extent;
 }
 
+const eng::TextLayout& Label::layout() const {
+    auto& fonts = object().world().service<eng::Fonts>();
+    return cache_->block.layout(fonts, style_of(*this), cache_->scale);
+}
+
 void Label::draw(eng::DrawList& out) {
     if (text.empty()) return;
     const float alpha = final_alpha();

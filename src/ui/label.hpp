@@ -6,6 +6,10 @@
 
 #include "ui/widget.hpp"
 
+namespace eng {
+struct TextLayout;
+}
+
 namespace ui {
 
 enum class HAlign { Left, Center, Right };
@@ -29,6 +33,8 @@ class Label : public Widget {
 
     // The size the text takes as last laid out, in canvas pixels.
     Vec2 text_size() const;
+    // The whole layout behind it: the lines, the font size after shrinking, whether it was cut short.
+    const eng::TextLayout& layout() const;
     void draw(eng::DrawList& out) override;
 
   private:

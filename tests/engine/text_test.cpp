@@ -87,7 +87,8 @@ TEST(Layout, BreaksLinesTable) {
         {"你好。世界", 50, {"你", "好。", "世界"}},      // never before closing punctuation
         {"「你好」", 50, {"「你", "好」"}},              // nor after opening
         {"ok你好", 40, {"ok你", "好"}},
-        {"กินข้าว", 70, {"กิน", "ข้าว"}},  // Thai: marks and following vowels stay
+        {"กินข้าว", 70, {"กิน", "ข้าว"}},        // Thai: marks and following vowels stay
+        {"ไปเที่ยว", 60, {"ไป", "เที่ย", "ว"}},  // and a leading vowel keeps to its consonant
         {"a\n\nb", 100, {"a", "", "b"}},
         {"short", 100, {"short"}},
     };
@@ -124,7 +125,11 @@ TEST(Layout, ShrinkTable) {
         {"hello world", 24, {100, 40}, false, 18, {"hello world"}},  // 11 x 9 = 99
         {"hi", 12, {100, 40}, false, 16, {"hi"}},                    // never under 16
         {"aaa bbb ccc ddd", 30, {80, 60}, true, 22, {"aaa bbb", "ccc ddd"}},
-        {"a very long line of text", 24, {100, 40}, false, 16, {"a very lo..."}},
+        // Too long for one line at 16: two lines where the box has room for them, else cut.
+        {"a very long line of text", 24, {100, 40}, false, 16, {"a very long", "line of text"}},
+        {"a very long line of text", 24, {100, 30}, false, 16, {"a very lo..."}},
+        {"你好世界再见朋友", 24, {100, 60}, false, 24, {"你好世界", "再见朋友"}},  // no spaces needed
+        {"abcdefghijklmnop", 24, {60, 60}, false, 16, {"abcd..."}},                // nowhere to break
         {"aaaa bbbb cccc dddd eeee ffff", 24, {80, 40}, true, 16, {"aaaa bbbb", "cccc dd..."}},
         {"tiny box", 24, {20, 10}, false, 16, {"..."}},  // nothing fits: the dots alone
     };
@@ -238,4 +243,38 @@ TEST_F(RealFonts, RasterisesWithOutlineAtScale) {
     EXPECT_NEAR(gold_top - top, bottom - gold_bottom, 1);
     EXPECT_NEAR(gold_left - left, right - gold_right, 1);
     EXPECT_NEAR(gold_top - top, 3, 1);
+}
+
+TEST_F(RealFonts, ReportsMissingGlyphsAndOpensOnlyTheFontsInUse) {
+    auto opened = [&] {
+        std::vector<std::string> out;
+        for (auto& file : fonts.opened()) out.push_back(face(file));
+        return out;
+    };
+    EXPECT_TRUE(opened().empty());
+    // Asking which characters exist opens nothing.
+    EXPECT_EQ(fonts.missing("body", "Hello мир สวัสดี 你好 한국어 Tiếng Việt"), "");
+    EXPECT_TRUE(opened().empty());
+    EXPECT_EQ(fonts.missing("body", "Z \U0001F9DF ok \U0001F9DF"), "\U0001F9DF");
+    const TextMetrics& m = fonts.metrics("body", 1);
+    m.width("Hello мир", 24);
+    EXPECT_EQ(opened(), std::vector<std::string>{"Play"});
+    m.width("สวัสดี", 24);
+    EXPECT_EQ(opened(), (std::vector<std::string>{"Play", "NotoSansThai"}));
+}
+
+TEST_F(RealFonts, CjkLinesStandNoTallerThanLatin) {
+    const TextMetrics& m = fonts.metrics("body", 1);
+    EXPECT_LE(m.line_height("日本語", 24), m.line_height("Hello", 24) + 1);
+    // and their glyphs still land whole in the picture
+    const Bitmap bmp = fonts.rasterise(layout_text("国", colors::white, {32, 16}, m), {"body", 1, 0});
+    ASSERT_GT(bmp.height, 0);
+    int top_ink = 0, bottom_ink = 0;
+    for (int x = 0; x < bmp.width; ++x) {
+        top_ink += bmp.rgba[std::size_t(x) * 4 + 3] > 0;
+        bottom_ink +=
+            bmp.rgba[(std::size_t(bmp.height - 1) * std::size_t(bmp.width) + std::size_t(x)) * 4 + 3] > 0;
+    }
+    EXPECT_EQ(top_ink, 0);
+    EXPECT_EQ(bottom_ink, 0);
 }

@@ -56,6 +56,12 @@ void Language_Set_Csv2_mix::start() {
     show(*this, F_STRING + csv_1 + M_STRING + csv_2 + B_STRING);
 }
 
+void Language_Own_Name::start() {
+    const RefLanguage& row = tables().refLanguage.at(CSVNUM);
+    const std::string& own = LANGUAGE >= 0 && LANGUAGE <= 9 ? row.column(LANGUAGE) : row.EN;
+    object().need<ui::Label>().text = own.empty() ? row.EN : own;
+}
+
 int Language_Set::font_group(int language) {
     if (language < 0 || language > 9) return -1;
     if (language == 0) return 0;

@@ -71,6 +71,16 @@ class Language_Set_Csv2_mix : public eng::Component {
     void start() override;
 };
 
+// A language's name in its own script, whatever the player's language: the cell of interface text
+// CSVNUM in the column of LANGUAGE (0..9), or its English cell while that one is empty. The
+// language picker names each choice so that a player lost in a foreign language finds their own.
+class Language_Own_Name : public eng::Component {
+  public:
+    int CSVNUM = 0;
+    int LANGUAGE = 0;
+    void start() override;
+};
+
 // A label whose words are written in the scene, one text per language. An empty text shows ENG.
 // The font is one of three groups: Font_UI[0] for English, [1] for Korean, Japanese and Chinese,
 // [4] for the others. With JUSTFONT only the font is set. A language outside 0..9 leaves the

@@ -491,6 +491,9 @@ inline constexpr int kPlayReset = 4315;
 inline constexpr int kTestScreensHelp = 4316;
 inline constexpr int kOldConsentAsk = 4317;
 
+// Words moved out of the screens' code, from 5000 on.
+inline constexpr int kSkillPointsShort = 5000;  // beside the unspent skill points of the top bar
+
 }  // namespace ui
 
 namespace info {

@@ -173,7 +173,8 @@ void build_top_bar(eng::Object& root, UI& s, GameScript_QVN* wallet) {
     eng::Object& sp = node(bar, "SkillPoints", kSpChip);
     ui::anchor(sp, AnchorX::Left, AnchorY::Middle, {370, 0});
     kit::panel(sp, kSpChip, kit::PanelKind::Inner);
-    ui::Label& sp_name = kit::text(sp, "SP", kit::look::kSmall, kit::look::soft, {40, 30});
+    ui::Label& sp_name =
+        kit::text(sp, words(text::ui::kSkillPointsShort), kit::look::kSmall, kit::look::soft, {40, 30});
     sp_name.object().set_local_position({-kSpChip.x / 2 + 26, 0});
     ui::Label& sp_count = kit::text(sp, "0", kit::look::kBody, kit::look::gold, {kSpChip.x - 56, 36});
     sp_count.align = ui::HAlign::Right;

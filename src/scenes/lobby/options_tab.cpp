@@ -151,8 +151,14 @@ void build_languages(Builder& b, eng::Object& list) {
     auto& g = kit::grid(list, kLanguageButton, 5, {12, 10});
     g.need<ui::Widget>().size.x = b.width;
     for (int i = 0; i < Game_Option::kLanguages; ++i) {
-        ui::Button& choice =
-            b.button(g, tx::kLanguageNameFirst + i, kit::Style::Blue, msg::BTN_LANGUAGE, i, kLanguageButton);
+        // Each name stands in its own script, so a player lost in another language finds theirs.
+        ui::Button& choice = kit::button(g, "", kit::Style::Blue, msg::BTN_LANGUAGE, i, kLanguageButton);
+        choice.target = b.target.ref();
+        ui::Label& cap = kit::caption(choice);
+        cap.shrink_to_fit = true;
+        auto& own = cap.object().add<Language_Own_Name>();
+        own.CSVNUM = tx::kLanguageNameFirst + i;
+        own.LANGUAGE = i;
         // The chosen language turns green: a green face under the caption.
         auto& mark = b.world.create("Selected", &choice.object());
         auto& face = mark.add<ui::Image>(kit::button_sprite(kit::Style::Green), ui::ImageType::Sliced);

@@ -76,6 +76,20 @@ TEST_F(LanguageText, LookupsFollowTheLanguageItsSwitchAndEnglish) {
     }
 }
 
+// The language picker: each name from its own language's column, whatever the player reads.
+TEST_F(LanguageText, OwnNameTakesThatLanguagesColumn) {
+    language(9);
+    auto [thai, thai_name] = labelled<Language_Own_Name>();
+    thai_name->CSVNUM = 1;
+    thai_name->LANGUAGE = 4;
+    auto [japanese, japanese_name] = labelled<Language_Own_Name>();
+    japanese_name->CSVNUM = 2;  // no Japanese cell: English
+    japanese_name->LANGUAGE = 2;
+    frame();
+    EXPECT_EQ(thai->text, "th");
+    EXPECT_EQ(japanese->text, "Gold");
+}
+
 TEST_F(LanguageText, EveryLookupReadsItsOwnTableAndAMissingKeyThrows) {
     language(4);
     tables->TI = false;
