@@ -27,6 +27,7 @@ constexpr int kTimedPages = 3;
 constexpr float kTimedPageSeconds = 2.5f;
 constexpr float kDarkSeconds = 1.0f;
 constexpr Vec2 kArrow{150, kit::look::kButtonHeight};
+constexpr float kButtonStrip = 96;  // below the turned comic's pages
 
 eng::Object& comic_canvas(eng::World& world, const char* name) {
     auto& canvas = world.create(name);
@@ -39,10 +40,12 @@ eng::Object& comic_canvas(eng::World& world, const char* name) {
     return canvas;
 }
 
-eng::Object& comic_page(eng::Object& canvas, int n) {
+// A page over the whole canvas, or above a strip kept free for the page buttons.
+eng::Object& comic_page(eng::Object& canvas, int n, float strip = 0) {
     auto& page = canvas.world().create("Page_" + std::to_string(n), &canvas);
+    page.set_local_position({0, strip});
     auto& art = page.add<ui::Image>("comic_" + std::to_string(n));
-    art.size = ui::kCanvasSize;
+    art.size = {ui::kCanvasSize.x, ui::kCanvasSize.y - strip};
     art.pivot = {0, 0};
     art.preserve_aspect = true;
     return page;
@@ -54,13 +57,13 @@ void build_comic_book(eng::World& world) {
     auto& comic = canvas.add<Comic_Script>();
     comic.NextScene = Lobby_Script::kScene;
     for (int i = 1; i <= kComicPages; ++i) {
-        auto& page = comic_page(canvas, i);
+        auto& page = comic_page(canvas, i, kButtonStrip);
         page.set_active(i == 1);
         comic.UI_INVEN_TUTORIAL.push_back(page.ref());
     }
     // The first page's state is the scene's: only the way forward, and the count.
     auto& bar = side::holder(canvas, "Bar");
-    ui::anchor(bar, ui::AnchorX::Center, ui::AnchorY::Bottom, {0, 50});
+    ui::anchor(bar, ui::AnchorX::Center, ui::AnchorY::Bottom, {0, kButtonStrip / 2});
     auto& count_back = kit::panel(bar, {200, 56}, kit::PanelKind::Inner);
     (void)count_back;
     auto& count = kit::text(bar, "( 1 / " + std::to_string(kComicPages) + " )", kit::look::kTitle,
@@ -105,8 +108,8 @@ eng::Animator& black_sheet(eng::Object& canvas) {
     return anim;
 }
 
-// The short comic that turns by itself: three pages, the fade, then the older lobby. Its end
-// button stands on the first page only; the skip stays throughout.
+// The short comic that turns by itself: three pages, the fade, then the older lobby. The skip
+// stays throughout, so it is not the component's end button (that one hides as pages turn).
 void build_comic_timed(eng::World& world) {
     auto& canvas = comic_canvas(world, "Comic Timed UI");
     auto& comic = canvas.add<Comic_Script2>();
@@ -122,10 +125,6 @@ void build_comic_timed(eng::World& world) {
     ui::Button& skip = worded_button(canvas, tid::kSkip, kit::Style::Orange, msg::toend, canvas, {0, 0},
                                      {170, kit::look::kButtonHeight});
     ui::anchor(skip.object(), ui::AnchorX::Right, ui::AnchorY::Top, {-24, -24});
-    ui::Button& end = worded_button(canvas, tid::kStart, kit::Style::Green, msg::toend, canvas, {0, 0},
-                                    {170, kit::look::kButtonHeight});
-    ui::anchor(end.object(), ui::AnchorX::Right, ui::AnchorY::Bottom, {-24, 24});
-    comic.BTN_END = end.object().ref();
 }
 
 }  // namespace
