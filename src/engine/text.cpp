@@ -271,6 +271,9 @@ class Layouter {
         if (is_space(next)) return false;  // spaces stay on the line they end
         if (is_space(prev)) return true;
         if (no_break_before(next) || no_break_after(prev)) return false;
+        // After the hyphen of a compound ("Gratis-Belohnungen"), not of a sign ("-5").
+        if (prev == '-' && i >= line_start + 2 && !is_space(cps_[i - 2]) && !(next >= '0' && next <= '9'))
+            return true;
         return breaks_anywhere(prev) || breaks_anywhere(next);
     }
 

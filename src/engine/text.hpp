@@ -61,8 +61,9 @@ struct TextBox {
     bool operator==(const TextBox&) const = default;
 };
 
-// Lines break at spaces, anywhere between CJK or Thai characters (never before a combining mark
-// or closing punctuation), inside a word only when it alone is too wide, and always at '\n'.
+// Lines break at spaces, after the hyphen of a compound, anywhere between CJK or Thai characters
+// (never before a combining mark, a following vowel or closing punctuation, nor after a leading
+// vowel or opening punctuation), inside a word only when it alone is too wide, and always at '\n'.
 TextLayout layout_text(std::string_view marked_text, Color base, const TextBox& box,
                        const TextMetrics& metrics);
 

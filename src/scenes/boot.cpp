@@ -57,6 +57,7 @@ ui::Bar& loading_screen(eng::Object& canvas, float seconds) {
     if (seconds > 0)
         ui::tween_value(bar.object(), 0, 1, seconds, [b = &bar](float v) { b->set_value(v, true); });
     ui::Label& tip = kit::text(canvas, "", kit::look::kBody, kit::look::soft, {1000, 40});
+    tip.shrink_to_fit = true;  // tips run longer in some languages
     tip.object().add<TipText>().Label_TipText = &tip;
     ui::anchor(tip.object(), ui::AnchorX::Center, ui::AnchorY::Bottom, {0, 70});
     return bar;

@@ -87,8 +87,10 @@ TEST(Layout, BreaksLinesTable) {
         {"你好。世界", 50, {"你", "好。", "世界"}},      // never before closing punctuation
         {"「你好」", 50, {"「你", "好」"}},              // nor after opening
         {"ok你好", 40, {"ok你", "好"}},
-        {"กินข้าว", 70, {"กิน", "ข้าว"}},        // Thai: marks and following vowels stay
-        {"ไปเที่ยว", 60, {"ไป", "เที่ย", "ว"}},  // and a leading vowel keeps to its consonant
+        {"กินข้าว", 70, {"กิน", "ข้าว"}},                         // Thai: marks and following vowels stay
+        {"ไปเที่ยว", 60, {"ไป", "เที่ย", "ว"}},                   // and a leading vowel keeps to its consonant
+        {"Gratis-Belohnung", 100, {"Gratis-", "Belohnung"}},  // after a compound's hyphen
+        {"aa -5 bb", 50, {"aa -5", "bb"}},                    // but not a sign's
         {"a\n\nb", 100, {"a", "", "b"}},
         {"short", 100, {"short"}},
     };

@@ -121,8 +121,10 @@ class Screens : public ::testing::TestWithParam<int> {
             if (label->size.x > 0 && l.extent.x > label->size.x + kSlack)
                 fault(fmt::format("{} is {:.0f} px wide in a box of {:.0f}", name, l.extent.x, label->size.x),
                       where);
-            if (label->size.y > 0 && l.extent.y > label->size.y + kSlack)
-                fault(fmt::format("{} is {:.0f} px tall in a box of {:.0f}", name, l.extent.y, label->size.y),
+            // Lines stand taller than their letters by the font's leading, which may pass the box.
+            const float ink = l.extent.y - std::max(0.f, l.line_height - l.size);
+            if (label->size.y > 0 && ink > label->size.y + kSlack)
+                fault(fmt::format("{} is {:.0f} px tall in a box of {:.0f}", name, ink, label->size.y),
                       where);
             if (language_ == 0)
                 for (const std::string& w : words_of(plain))

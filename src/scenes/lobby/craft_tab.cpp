@@ -276,15 +276,16 @@ void accessory_card(eng::Object& grid, int numb) {
     const float x0 = -kAccessoryCard.x / 2, y0 = kAccessoryCard.y / 2;
     card.Sprite_Icon = kit::icon(o, "acc_" + std::to_string(numb), {60, 60});
     card.Sprite_Icon->object().set_local_position({x0 + 44, y0 - 44});
-    card.Label_Name = left_text(o, "", kit::look::kSmall, kit::look::title, {130, 26}, {x0 + 148, y0 - 26});
+    // Room for a name on two lines: longer languages need it.
+    card.Label_Name = left_text(o, "", kit::look::kSmall, kit::look::title, {130, 44}, {x0 + 148, y0 - 30});
     card.Label_INDEX = left_text(o, "", kit::look::kMinText, kit::look::soft, {196, 22}, {0, -6});
     card.Label_VALUE = left_text(o, "", kit::look::kBody, kit::look::good, {196, 30}, {0, -38});
     eng::Object& owned = node(o, "Owned", {130, 24});
-    owned.set_local_position({x0 + 148, y0 - 56});
+    owned.set_local_position({x0 + 148, y0 - 64});
     card.Label_Now_Have_Max = left_text(owned, "", kit::look::kSmall, kit::look::gold, {130, 24}, {0, 0});
     card.Btn_Unlocked = owned;
     eng::Object& locked = node(o, "Locked", {130, 24});
-    locked.set_local_position({x0 + 148, y0 - 56});
+    locked.set_local_position({x0 + 148, y0 - 64});
     kit::icon(locked, "ui_lock", {22, 22}).object().set_local_position({-52, 0});
     left_text(locked, words(text::ui::kLocked), kit::look::kMinText, kit::look::soft, {100, 22}, {14, 0});
     card.Btn_Locked = locked;
