@@ -6,6 +6,7 @@
 
 #include "core/record/record_world.hpp"
 #include "engine/animation.hpp"
+#include "engine/camera.hpp"
 #include "engine/clean_log.hpp"
 #include "engine/physics.hpp"
 #include "engine/sprite.hpp"
@@ -177,6 +178,21 @@ TEST_F(Debug, AnAnimationWithNothingToDrawStopsAtOnce) {
     for (int i = 0; i < 6; ++i) w.frame(1 / 60.0);
     EXPECT_EQ(image.sprite, "f1");
     EXPECT_TRUE(on_image.isPlaying());
+}
+
+TEST_F(Debug, AFollowerStandsOnTheCanvasWhereTheCameraShowsItsTarget) {
+    eng::World w;
+    auto& camera = w.create("Camera").add<eng::Camera>();
+    camera.center = {0, 0};
+    auto& target = w.create("Target");
+    target.set_position({3, -2});
+    auto& tag = w.create("Tag").add<Wexli_PTES>();
+    tag.OB_OBB = target.ref();
+    tag.Worldcam = &camera;
+    w.frame(1 / 60.0);
+    const eng::Vec2 at = tag.object().position();
+    EXPECT_NEAR(at.x, 640 + 3 * 60, 0.01f);  // 60 pixels a unit from the canvas's middle
+    EXPECT_NEAR(at.y, 360 - 2 * 60, 0.01f);
 }
 
 TEST_F(Debug, ASlashThinsToNothingAndStays) {

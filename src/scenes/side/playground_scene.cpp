@@ -135,6 +135,7 @@ void build_character(eng::World& world, const Cast& who, float x, eng::Object& c
     anchor.set_local_position({0, 2.85f});
     follow.OB_OBB = anchor.ref();
     follow.Worldcam = &camera;
+    follow.Log_Positions = false;  // seven walkers would fill the log
 }
 
 eng::Object& solid(eng::World& world, const char* name, Vec2 at, Vec2 size, const char* tag = "") {

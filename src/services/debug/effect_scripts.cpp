@@ -80,7 +80,7 @@ void Wexli_PTES::update() {
               : eng::Vec2{viewport.x * ui::kCanvasSize.x, viewport.y * ui::kCanvasSize.y};
     object().set_position(ui_point);
     // Only when it moved: a line every frame would bury the log.
-    if (world_point.x != last_.x || world_point.y != last_.y) {
+    if (Log_Positions && (world_point.x != last_.x || world_point.y != last_.y)) {
         last_ = world_point;
         eng::log::info("position 3d: ({}, {})", world_point.x, world_point.y);
         eng::log::info("position ui: ({}, {})", viewport.x, viewport.y);

@@ -86,6 +86,7 @@ class Wexli_PTES : public eng::Component {
   public:
     eng::Ref<eng::Object> OB_OBB;
     eng::Ref<eng::Camera> Worldcam, UIcam;
+    bool Log_Positions = true;  // both positions to the log whenever the object moved
     void update() override;
 
   private:
