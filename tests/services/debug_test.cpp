@@ -35,6 +35,16 @@ TEST_F(Debug, TheLogKeepsTheNewestFiveStampedLinesShownOrNot) {
     log.TestMode = true;
     w.frame(1 / 60.0);
     ASSERT_NE(w.find("Debug Log"), nullptr);
+
+    // A scene change takes the lines and the instance with it.
+    w.add_scene("A", [](eng::World& s) { s.create("Debug").add<DebugManager>().TestMode = true; });
+    w.add_scene("B", [](eng::World&) {});
+    w.open_scene("A");
+    w.frame(1 / 60.0);
+    w.open_scene("B");
+    w.frame(1 / 60.0);
+    EXPECT_EQ(w.find("Debug Log"), nullptr);
+    EXPECT_FALSE(DebugManager::instance);
 }
 
 TEST_F(Debug, TheSheetTestEscapesItsIdAndStaysOfflineWithoutAHost) {
