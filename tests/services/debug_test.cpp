@@ -2,7 +2,9 @@
 // jump, knock-out and attack rules on real bodies, and the frame animator and slash effects.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
+#include <thread>
 
 #include "core/record/record_world.hpp"
 #include "engine/animation.hpp"
@@ -11,9 +13,11 @@
 #include "engine/physics.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
+#include "platform/web.hpp"
 #include "services/debug/debug_tools.hpp"
 #include "services/debug/demo_characters.hpp"
 #include "services/debug/effect_scripts.hpp"
+#include "services/loopback_server.hpp"
 #include "ui/image.hpp"
 
 namespace {
@@ -57,6 +61,35 @@ TEST_F(Debug, TheSheetTestEscapesItsIdAndStaysOfflineWithoutAHost) {
     auto* t = game.world().find_component<Test_Sheetdown>();
     EXPECT_TRUE(t->url_intostring.starts_with("/spreadsheets/u/0/d/sheet/"));
     EXPECT_TRUE(t->Downloaded.empty());
+}
+
+TEST_F(Debug, TheSheetTestLogsWhatItDownloadsAndOnlyWarnsOfAFailure) {
+    std::vector<std::string> asked;
+    test::LoopbackServer server{[&asked](const std::string& path) {
+        asked.push_back(path);
+        return path.find("/d/gone/") != std::string::npos ? test::Reply{"", 404} : test::Reply{"a,b\n1,2"};
+    }};
+    for (const char* id : {"my sheet", "gone"}) {
+        core::test::RecordWorld game;
+        plat::Web web;
+        game.world().provide(web);
+        game.world().on_phase(eng::Phase::Input, [&web] { web.poll(); });
+        game.add_scene("T", [&](eng::World& w) {
+            auto& t = w.create("T").add<Test_Sheetdown>();
+            t.Host = server.host();
+            t.URL_SHEET = id;
+        });
+        game.open_scene("T");
+        game.frames(1);  // it asks when it starts
+        auto* t = game.world().find_component<Test_Sheetdown>();
+        for (int i = 0; i < 600 && t->routine_running("GetSheet_down_1"); ++i) {
+            game.frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(t->Downloaded, std::string(id) == "gone" ? "" : "a,b\n1,2") << id;
+    }
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], "/spreadsheets/u/0/d/my%20sheet/export?format=csv&id=my%20sheet&gid=0");
 }
 
 // A field with a ground tagged "Ground", a plain box to land on, and the characters.
