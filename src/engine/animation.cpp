@@ -119,7 +119,7 @@ void pose(const Clip::Track& tr, Object& target, SpriteRenderer* sprite, float t
             sprite->color = v;
             break;
         case Clip::Channel::Sprite:
-            sprite->sprite = tr.names[i];
+            if (sprite->sprite != tr.names[i]) sprite->sprite = tr.names[i];
             break;
         case Clip::Channel::Active:
             target.set_active(v.r > 0.5f);
@@ -156,6 +156,7 @@ void Playback::start(std::shared_ptr<const Clip> clip, float play_speed, Object&
     ended_ = false;
     ++serial;
     targets_.clear();
+    sprites_.clear();
     std::string missing;
     for (auto& tr : clip_->tracks()) {
         Object* target = root.find(tr.path);
@@ -166,6 +167,7 @@ void Playback::start(std::shared_ptr<const Clip> clip, float play_speed, Object&
             missing += (missing.empty() ? "" : ", ") + ("'" + tr.path + "'");
         }
         targets_.emplace_back(target);
+        sprites_.push_back(target && needs_sprite(tr.channel) ? target->get<SpriteRenderer>() : nullptr);
     }
     // The parts that exist still move; the clip names the rest once.
     if (!missing.empty())
@@ -185,8 +187,7 @@ void Playback::apply(Object& root, float t) {
         Object* target = targets_[i].get();
         if (!target || target->destroyed()) continue;
         if (!target->is_under(root)) continue;  // moved elsewhere since playback began
-        pose(tracks[i], *target, needs_sprite(tracks[i].channel) ? target->get<SpriteRenderer>() : nullptr,
-             t);
+        pose(tracks[i], *target, sprites_[i], t);
     }
 }
 
@@ -237,36 +238,54 @@ class AnimationSystem {
     }
     ~AnimationSystem() { world_.remove_hook(hook_); }
 
+    // A player's slot is its index in the list, kept up to date as the list closes its gaps.
     template <class P>
     int add(P& player) {
-        const int id = next_++;
-        players_[id] = {&player, [](Component* c, const Time& t) {
-                            auto* p = static_cast<P*>(c);
-                            p->tick(p->unscaled_time ? t.unscaled_delta : t.delta);
-                        }};
-        return id;
+        players_.push_back({&player, &player.slot_, [](Component* c, const Time& t) {
+                                auto* p = static_cast<P*>(c);
+                                p->tick(p->unscaled_time ? t.unscaled_delta : t.delta);
+                            }});
+        return int(players_.size()) - 1;
     }
-    void remove(int id) { players_.erase(id); }
+    void remove(const Component& player, int slot) {
+        if (slot < 0 || std::size_t(slot) >= players_.size() || players_[std::size_t(slot)].player != &player)
+            return;
+        players_[std::size_t(slot)].player = nullptr;  // the gap closes before the next step
+        gaps_ = true;
+    }
 
   private:
     struct Entry {
         Component* player;
+        int* slot;
         void (*tick)(Component*, const Time&);
     };
     void run() {
-        std::vector<int> ids;
-        ids.reserve(players_.size());
-        for (auto& [id, e] : players_) ids.push_back(id);
-        for (int id : ids) {
-            auto it = players_.find(id);  // an earlier event may have switched it off
-            if (it == players_.end() || it->second.player->object().destroyed()) continue;
-            const Entry e = it->second;
+        // Players enabled during the step wait for the next one; one switched off by an earlier
+        // event leaves a gap and is skipped.
+        if (gaps_) close_gaps();
+        const std::size_t n = players_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const Entry e = players_[i];
+            if (!e.player || e.player->object().destroyed()) continue;
             guarded("animation", e.player, [&] { e.tick(e.player, world_.time()); });
         }
     }
+    void close_gaps() {
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < players_.size(); ++i) {
+            if (!players_[i].player) continue;
+            if (out != i) players_[out] = players_[i];
+            *players_[out].slot = int(out);
+            ++out;
+        }
+        players_.resize(out);
+        gaps_ = false;
+    }
     World& world_;
-    std::map<int, Entry> players_;  // in the order they were enabled
-    int next_ = 1, hook_ = 0;
+    std::vector<Entry> players_;  // in the order they were enabled
+    int hook_ = 0;
+    bool gaps_ = false;
 };
 
 namespace {
@@ -321,7 +340,7 @@ void Animation::on_enable() {
 }
 
 void Animation::on_disable() {
-    if (auto* s = world().find_service<AnimationSystem>()) s->remove(slot_);
+    if (auto* s = world().find_service<AnimationSystem>()) s->remove(*this, slot_);
     player_.stop();
 }
 
@@ -417,7 +436,7 @@ void Animator::on_enable() {
 }
 
 void Animator::on_disable() {
-    if (auto* s = world().find_service<AnimationSystem>()) s->remove(slot_);
+    if (auto* s = world().find_service<AnimationSystem>()) s->remove(*this, slot_);
     player_.stop();
 }
 

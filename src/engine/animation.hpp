@@ -24,6 +24,8 @@
 
 namespace eng {
 
+class SpriteRenderer;
+
 enum class Interp { Linear, Step };
 
 class Clip {
@@ -105,6 +107,8 @@ class Playback {
     void apply(Object& root, float t);
     std::shared_ptr<const Clip> clip_;
     std::vector<Ref<Object>> targets_;
+    // The target's sprite for the tracks that tint or swap it: an object keeps its components.
+    std::vector<SpriteRenderer*> sprites_;
     double elapsed_ = 0;  // since start, unwrapped
     bool playing_ = false, ended_ = false;
 };

@@ -22,6 +22,7 @@ inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 inline Vec2 rotate(Vec2 v, float degrees) {
+    if (degrees == 0) return v;  // most objects stand upright: no trigonometry for them
     const float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }

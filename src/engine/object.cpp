@@ -37,6 +37,7 @@ void Component::stop_routine(std::string_view name) { world().cancel_routines(*t
 void Component::stop_all_routines() { world().cancel_routines(*this); }
 
 bool Component::routine_running(std::string_view name) const {
+    if (routines_ == 0) return false;
     for (auto& r : world().routines_)
         if (r->owner == this && !r->done && !r->cancelled && r->name == name) return true;
     return false;
@@ -74,7 +75,15 @@ Object::Object(World& world, std::string name, long long seq)
 
 Object::~Object() { life_->alive = false; }
 
-Vec2 Object::position() const { return parent_ ? parent_->transform_point(local_pos_) : local_pos_; }
+Object::Pose Object::world_pose() const {
+    if (!parent_) return {local_pos_, local_rot_, local_scale_};
+    const Pose p = parent_->world_pose();
+    return {p.position + rotate({local_pos_.x * p.scale.x, local_pos_.y * p.scale.y}, p.rotation),
+            p.rotation + local_rot_,
+            {p.scale.x * local_scale_.x, p.scale.y * local_scale_.y}};
+}
+
+Vec2 Object::position() const { return world_pose().position; }
 
 void Object::set_position(Vec2 p) { local_pos_ = parent_ ? parent_->inverse_transform_point(p) : p; }
 
@@ -89,13 +98,14 @@ Vec2 Object::lossy_scale() const {
 }
 
 Vec2 Object::transform_point(Vec2 local) const {
-    const Vec2 s = lossy_scale();
-    return position() + rotate({local.x * s.x, local.y * s.y}, rotation());
+    const Pose w = world_pose();
+    return w.position + rotate({local.x * w.scale.x, local.y * w.scale.y}, w.rotation);
 }
 
 Vec2 Object::inverse_transform_point(Vec2 world_point) const {
-    const Vec2 d = rotate(world_point - position(), -rotation());
-    const Vec2 s = lossy_scale();
+    const Pose w = world_pose();
+    const Vec2 d = rotate(world_point - w.position, -w.rotation);
+    const Vec2 s = w.scale;
     return {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0};
 }
 

@@ -90,6 +90,7 @@ class Component {
     long long seq_ = 0;
     bool enabled_ = true, awoken_ = false, started_ = false, enabled_called_ = false;
     bool updates_ = false, draws_gui_ = false, start_queued_ = false;
+    int routines_ = 0;  // live routines it owns: most own none, and skip the scheduler's search
     std::vector<Handler> handlers_;
 };
 
@@ -124,6 +125,13 @@ class Object {
     void set_local_rotation(float degrees) { local_rot_ = degrees; }
     Vec2 local_scale() const { return local_scale_; }
     void set_local_scale(Vec2 s) { local_scale_ = s; }
+    // Where the object stands in the world, turned and scaled, found in one walk up the tree.
+    struct Pose {
+        Vec2 position;
+        float rotation;  // degrees
+        Vec2 scale;
+    };
+    Pose world_pose() const;
     Vec2 position() const;
     void set_position(Vec2 world_point);
     float rotation() const;

@@ -121,7 +121,9 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
     std::array<unsigned, kLayers> matrix;
     long long next_key = 1;
     int step_hook = 0, draw_hook = 0;
-    bool dirty = true;  // bodies came or went: colliders look for their body again
+    // Objects that got a body since the last step: the colliders at or below them look for their
+    // body again. A body that goes sends its own colliders looking when it leaves.
+    std::vector<const Object*> fresh;
 
     explicit Impl(World& w) : world(w) {
         matrix.fill(kAllLayers);
@@ -176,7 +178,7 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         l.written_rot = o.rotation();
         b.link_ = &l;
         bodies.push_back(std::move(link));
-        dirty = true;
+        fresh.push_back(&o);
     }
 
     void remove_body(Body& b) {
@@ -195,7 +197,6 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         b.object().set_own_draw_offset({});
         b.link_ = nullptr;
         std::erase_if(bodies, [&](auto& p) { return p.get() == l; });
-        dirty = true;
     }
 
     // Brings the Box2D body in line with the component's fields and the object's transform.
@@ -386,16 +387,23 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
                 guarded("physics", link->body, [&] { push_body(*link); });
         }
         for (Body* b : gone_bodies) remove_body(*b);
-        const bool find_owner = dirty;
-        dirty = false;
+        std::sort(fresh.begin(), fresh.end());
+        const auto under_fresh = [&](const Object& o) {
+            if (fresh.empty()) return false;
+            for (const Object* a = &o; a; a = a->parent())
+                if (std::binary_search(fresh.begin(), fresh.end(), a)) return true;
+            return false;
+        };
         std::vector<Collider*> gone;
         for (auto& l : colliders) {
             Collider::Link* link = l.get();
             if (link->collider->object().destroyed())
                 gone.push_back(link->collider);
             else
-                guarded("physics", link->collider, [&] { sync_collider(*link, find_owner); });
+                guarded("physics", link->collider,
+                        [&] { sync_collider(*link, under_fresh(link->collider->object())); });
         }
+        fresh.clear();
         for (Collider* c : gone) remove_collider(*c);
         for (auto& l : bodies) fix_mass(*l);
     }

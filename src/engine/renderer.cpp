@@ -160,9 +160,34 @@ struct Renderer::Impl {
     std::map<int, Layer> layers;
     int next_layer = 1;
 
-    std::unordered_set<SpriteRenderer*> sprites;
-    std::unordered_set<SpriteStrip*> strips;
-    std::unordered_set<WorldText*> texts;
+    // What draws in the world, in no particular order (the draw list sorts): each knows its slot,
+    // so that leaving is a swap with the last.
+    template <class T>
+    struct Listed {
+        std::vector<T*> all;
+        void insert(T* t) {
+            if (t->draw_slot_ >= 0 && std::size_t(t->draw_slot_) < all.size() &&
+                all[std::size_t(t->draw_slot_)] == t)
+                return;
+            t->draw_slot_ = int(all.size());
+            all.push_back(t);
+        }
+        void erase(T* t) {
+            const std::size_t i = std::size_t(t->draw_slot_);
+            if (t->draw_slot_ < 0 || i >= all.size() || all[i] != t) return;
+            all[i] = all.back();
+            all[i]->draw_slot_ = int(i);
+            all.pop_back();
+            t->draw_slot_ = -1;
+        }
+        void clear() { all.clear(); }  // a slot left behind is checked against the list before use
+        std::size_t size() const { return all.size(); }
+        auto begin() const { return all.begin(); }
+        auto end() const { return all.end(); }
+    };
+    Listed<SpriteRenderer> sprites;
+    Listed<SpriteStrip> strips;
+    Listed<WorldText> texts;
     unsigned atlas_generation = 1;  // bumped by set_atlas, so remembered lookups are redone
 
     // The world layer's draw list, kept from frame to frame so that it is not allocated again.
@@ -407,10 +432,11 @@ struct Renderer::Impl {
         if (!a) return;
         const Vec2 pivot = (s.pivot == Vec2{0.5f, 0.5f} && a->info.has_pivot) ? a->info.pivot : s.pivot;
         const Object& o = s.object();
-        Vec2 scale = o.lossy_scale();
+        const Object::Pose w = o.world_pose();
+        Vec2 scale = w.scale;
         if (s.flip_x) scale.x = -scale.x;
         if (s.flip_y) scale.y = -scale.y;
-        world_quad(*a, o.position() + o.draw_offset(), s.size, pivot, scale, o.rotation(), s.color, s.flash,
+        world_quad(*a, w.position + o.draw_offset(), s.size, pivot, scale, w.rotation, s.color, s.flash,
                    view);
     }
 
@@ -418,9 +444,10 @@ struct Renderer::Impl {
         const AtlasSprite* a = s.lookups_[std::size_t(part)].found;
         const SpriteStrip::Part& p = s.parts[std::size_t(part)];
         if (!a) return;
-        const Object& o = s.object();
-        world_quad(*a, o.transform_point(p.offset) + o.draw_offset(), p.size, {0.5f, 0.5f}, o.lossy_scale(),
-                   o.rotation(), p.color, colors::clear, view);
+        const Object::Pose w = s.object().world_pose();
+        const Vec2 at = w.position + rotate({p.offset.x * w.scale.x, p.offset.y * w.scale.y}, w.rotation);
+        world_quad(*a, at + s.object().draw_offset(), p.size, {0.5f, 0.5f}, w.scale, w.rotation, p.color,
+                   colors::clear, view);
     }
 
     void draw_world(Renderer& self) {

@@ -35,6 +35,7 @@ struct RoutineState {
     std::function<bool()> condition;
     std::exception_ptr error;
     bool done = false, cancelled = false, running = false;
+    bool counted = false;  // still in its owner's count of live routines
 };
 
 class Routine {

@@ -43,6 +43,7 @@ class SpriteRenderer : public Component {
   private:
     friend class Renderer;
     long long draw_seq_ = next_draw_seq();  // creation order, to keep equal orders stable
+    int draw_slot_ = -1;                    // where the renderer lists it while it draws
     detail::SpriteLookup lookup_;
 };
 
@@ -74,6 +75,7 @@ class SpriteStrip : public Component {
   private:
     friend class Renderer;
     long long draw_seq_ = next_draw_seq();
+    int draw_slot_ = -1;                         // where the renderer lists it while it draws
     std::vector<detail::SpriteLookup> lookups_;  // by part, kept by the renderer
 };
 

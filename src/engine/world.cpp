@@ -368,6 +368,8 @@ Component& World::add_routine(Component& c, std::string name, Routine routine) {
     state->owner = &c;
     state->top = state->leaf = handle;
     handle.promise().state = state.get();
+    state->counted = true;
+    ++c.routines_;
     RoutineState& r = *state;
     routines_.push_back(std::move(state));
     resume(r);  // it runs at once up to its first wait
@@ -392,18 +394,29 @@ void World::resume(RoutineState& r) {
         if (r.top) r.top.destroy();
         r.top = {};
         r.done = true;
+        retire(r);
     }
 }
 
+void World::retire(RoutineState& r) {
+    if (!r.counted) return;
+    r.counted = false;
+    --r.owner->routines_;
+}
+
 void World::cancel_routines(const Component& c, std::string_view name) {
+    if (c.routines_ == 0) return;
     for (auto& r : routines_) {
         if (r->owner != &c || r->done || (!name.empty() && r->name != name)) continue;
         r->cancelled = true;
+        // Off the owner's count now: a routine cancelled mid-step may outlive its owner.
+        retire(*r);
         if (!r->running) {
             // A routine that is mid-step is freed when it next waits.
             if (r->top) r->top.destroy();
             r->top = {};
             r->done = true;
+            retire(*r);
         }
     }
 }
@@ -449,6 +462,7 @@ void World::run_routines(bool end_of_frame) {
             r.top.destroy();
             r.top = {};
             r.done = true;
+            retire(r);
         } else if (due) {
             resume(r);
         }

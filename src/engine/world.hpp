@@ -145,6 +145,7 @@ class World {
     void run_routines(bool end_of_frame);
     void resume(RoutineState& r);
     void cancel_routines(const Component& c, std::string_view name = {});
+    void retire(RoutineState& r);
     void destroy_now(Object& o);
     void run_destruction();
     void change_scene();

@@ -38,6 +38,7 @@ class WorldText : public Component {
   private:
     friend class Renderer;
     long long draw_seq_;
+    int draw_slot_ = -1;  // where the renderer lists it while it draws
     std::unique_ptr<TextBlock> block_;
 };
 

@@ -2,6 +2,8 @@
 // once; and the first hunting stage is winnable with the starting pistol.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -270,7 +272,7 @@ TEST_F(BattleScene, TheResultShowsTheFirstMaterialsByIndexAndTheDoublingCountsTh
     };
     for (std::size_t i = 0; i < cells; ++i) {
         const int j = int(i + 1) * 2;
-        EXPECT_EQ(count_of(i), "+" + std::to_string(2 * (j % 5 + 1))) << i;
+        EXPECT_EQ(count_of(i), fmt::format("+{}", 2 * (j % 5 + 1))) << i;
     }
     for (int j : won)
         EXPECT_EQ(core::record().Item_Material.at(std::size_t(j)),

@@ -1,6 +1,8 @@
 // Digit numbers and the skill-name label.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <climits>
 
 #include "battle/fx/sound_players.hpp"
@@ -19,10 +21,10 @@ class Numbers : public Field {
     T& digits(int renderers) {
         auto& o = world->create("number");
         auto& t = o.add<T>();
-        for (int d = 0; d < 10; ++d) t.Sprite[std::size_t(d)] = "d" + std::to_string(d);
+        for (int d = 0; d < 10; ++d) t.Sprite[std::size_t(d)] = fmt::format("d{}", d);
         for (int i = 0; i < renderers; ++i)
             t.NumberRender.push_back(
-                &world->create("r" + std::to_string(i), &o).template add<eng::SpriteRenderer>());
+                &world->create(fmt::format("r{}", i), &o).template add<eng::SpriteRenderer>());
         return t;
     }
     template <class T>

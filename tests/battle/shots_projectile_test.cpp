@@ -2,6 +2,8 @@
 // what they touch.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "battle/shots/ob_manager.hpp"
 #include "battle/shots/projectiles.hpp"
 #include "enemies/items/item_manager.hpp"
@@ -283,7 +285,7 @@ class Registry : public Shots {
     void SetUp() override {
         Shots::SetUp();
         auto& items = world->create("items").add<ItemManager>();
-        for (int k = 0; k <= 12; ++k) items.Sprite_Number.push_back(probe("n" + std::to_string(k)));
+        for (int k = 0; k <= 12; ++k) items.Sprite_Number.push_back(probe(fmt::format("n{}", k)));
         for (int k = 0; k < 3; ++k) items.FX_HIT.push_back(probe("hit" + std::to_string(k)));
         frames(1);
     }

@@ -152,6 +152,46 @@ TEST_F(AnimationTest, DefaultClipPlaysWhenEnabledAndUnscaledTimeIgnoresThePause)
     EXPECT_THROW(anim.play("missing"), std::runtime_error);
 }
 
+// Players come and go while others play: one switched off by an earlier one's event misses that
+// step, one switched on waits for the next, and the rest keep their pace as the list closes up.
+TEST_F(AnimationTest, PlayersSwitchedOnAndOffMidStepKeepEveryOtherPlayersPace) {
+    std::vector<float> at(4, -1);
+    std::vector<Animation*> anims;
+    for (int i = 0; i < 4; ++i) {
+        Object& o = w.create("p" + std::to_string(i));
+        auto& a = o.add<Animation>();
+        a.default_clip = "t";
+        a.add(Clip("t", 10, false)
+                  .value("", [&at, i](Object&, float v) { at[std::size_t(i)] = v; }, {{0, 0.f}, {10, 10.f}}));
+        anims.push_back(&a);
+    }
+    // The first player's pose switches the third off, then on again, a step later.
+    int poses = 0;
+    anims[0]->add(Clip("switch", 10, false)
+                      .value("",
+                             [&](Object&, float) {
+                                 if (++poses == 2) anims[2]->object().set_active(false);
+                                 if (poses == 3) anims[2]->object().set_active(true);
+                             },
+                             {{0, 0.f}, {10, 0.f}}));
+    run(w, 1);  // all at 0.1
+    anims[0]->play("switch");
+    run(w, 1);  // 0 poses (1), the rest at 0.2
+    run(w, 1);  // 0 poses (2) and switches 2 off: 1 and 3 at 0.3, 2 stays at 0.2
+    EXPECT_NEAR(at[1], 0.3f, 1e-4f);
+    EXPECT_NEAR(at[2], 0.2f, 1e-4f);
+    EXPECT_NEAR(at[3], 0.3f, 1e-4f);
+    anims[1]->object().destroy();
+    run(w, 1);  // 2 is switched on again and waits; 1 is gone at the end of this frame
+    run(w, 2);  // 2 starts over: 0.1, then 0.2
+    EXPECT_NEAR(at[2], 0.2f, 1e-4f);
+    EXPECT_NEAR(at[3], 0.6f, 1e-4f);
+    anims[3]->set_enabled(false);
+    run(w, 1);
+    EXPECT_NEAR(at[2], 0.3f, 1e-4f);
+    EXPECT_NEAR(at[3], 0.6f, 1e-4f);
+}
+
 TEST_F(AnimationTest, MissingPartIsNamedOnceAndTheRestStillMoves) {
     Object& o = w.create("hero");
     auto& anim = o.add<Animation>();

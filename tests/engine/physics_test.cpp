@@ -281,6 +281,34 @@ TEST_F(PhysicsTest, ABodySwitchedOffLeavesItsCollidersStandingStill) {
     EXPECT_EQ(physics.overlap_point({2, 0}), std::vector<Collider*>{});
 }
 
+TEST_F(PhysicsTest, ABodyAddedAboveAStandingColliderCarriesIt) {
+    World w;
+    Object& cart = thing(w, "cart", {0, 0}, std::nullopt);
+    Object& crate = w.create("crate", &cart);
+    crate.set_local_position({0, 1});
+    auto& box = crate.add<BoxCollider>(Vec2{0.5f, 0.5f});
+    Object& other = thing(w, "other", {5, 0}, BodyType::Dynamic);  // bodies elsewhere change nothing
+    Object& gate = thing(w, "gate", {1, 1}, std::nullopt);         // on the way
+    gate.add<BoxCollider>(Vec2{0.5f, 0.5f}).is_trigger = true;
+    run(w, 1);
+    EXPECT_EQ(box.attached_body(), nullptr);
+    auto& body = cart.add<Body>();
+    body.gravity_scale = 0;
+    body.set_velocity({60, 0});
+    run(w, 2);
+    EXPECT_NEAR(cart.position().x, 2, 1e-4f);
+    Physics& physics = w.service<Physics>();
+    EXPECT_EQ(physics.overlap_point({2, 1}), (std::vector<Collider*>{&box}));
+    EXPECT_EQ(physics.overlap_point({0, 1}), std::vector<Collider*>{});
+    // Carried by a body, the crate meets what stands in its way; standing alone it never would.
+    EXPECT_EQ(heard(gate), (Heard{"enter crate", "exit crate"}));
+    // The body leaves: the crate stands where it was carried to.
+    body.set_enabled(false);
+    other.destroy();
+    run(w, 1);
+    EXPECT_EQ(physics.overlap_point({2, 1}), (std::vector<Collider*>{&box}));
+}
+
 TEST_F(PhysicsTest, QueriesSeeEnabledCollidersOnly) {
     World w;
     Physics& physics = w.service<Physics>();

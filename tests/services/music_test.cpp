@@ -1,6 +1,8 @@
 // The lobby music under battles and the music switch, and the battle's tune by mode.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "core/record/record_world.hpp"
 #include "engine/audio.hpp"
 #include "engine/clean_log.hpp"
@@ -18,7 +20,7 @@ class Music : public engtest::CleanLog {
     BGM_MANAGER& scene(int bgmoff, int marker = -1) {
         game.prefs().set_int("bgmoff", bgmoff);
         eng::Object* made = nullptr;
-        game.add_scene("S" + std::to_string(++n), [&](eng::World& w) {
+        game.add_scene(fmt::format("S{}", ++n), [&](eng::World& w) {
             auto& o = w.create("Music");
             auto& src = o.add<eng::AudioSource>();
             src.clip = "bgm_lobby";
@@ -28,7 +30,7 @@ class Music : public engtest::CleanLog {
             if (marker >= 0) o.add<BGM_SET>().STATE_BGM_ = BGM_SET::State(marker);
             made = &o;
         });
-        game.open_scene("S" + std::to_string(n));
+        game.open_scene(fmt::format("S{}", n));
         game.frames(1);
         return made->need<BGM_MANAGER>();
     }
@@ -98,7 +100,7 @@ TEST_F(Music, ALastingPlayerFollowsTheScenesAndTheSwitch) {
     w.keep_across_scenes(o);
     for (const Step& s : steps) {
         game.prefs().set_int("bgmoff", s.bgmoff);
-        const std::string name = "S" + std::to_string(++n);
+        const std::string name = fmt::format("S{}", ++n);
         game.add_scene(
             name, [&s](eng::World& world) { world.create("Marker").add<BGM_SET>().STATE_BGM_ = s.marker; });
         if (s.restarts) src.stop();

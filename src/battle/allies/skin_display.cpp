@@ -1,5 +1,7 @@
 #include "battle/allies/skin_display.hpp"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 #include <string>
 
@@ -40,7 +42,7 @@ void Gun_Select_Object::SetGun(int weapon) {
     Gunnumb_ = weapon;
     if (GUN_OB.empty()) {
         if (eng::Object* g = Gun_Sprite.get())
-            g->need<eng::SpriteRenderer>().sprite = weapon > 0 ? "g" + std::to_string(weapon) : std::string();
+            g->need<eng::SpriteRenderer>().sprite = weapon > 0 ? fmt::format("g{}", weapon) : std::string();
         return;
     }
     if (weapon < 0 || weapon >= int(GUN_OB.size()))

@@ -1,5 +1,7 @@
 #include "battle/hunting/game_script_hunting.hpp"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "battle/hero/player_hero_lobby.hpp"
@@ -387,8 +389,7 @@ void Material_Loot::on_enable() {
     if (!h || !controller || !DataBaseScript::instance) return;
     const int n = h->mat_ins_in.at(std::size_t(inven_numb));
     if (Material_Icon) Material_Icon->sprite = "m_" + std::to_string(n);
-    if (Material_Numb)
-        Material_Numb->text = "+" + std::to_string(controller->GET_MATERIAL.at(std::size_t(n)));
+    if (Material_Numb) Material_Numb->text = fmt::format("+{}", controller->GET_MATERIAL.at(std::size_t(n)));
     const eng::Color tint = DataBaseScript::instance->Get_Color_Material(n);
     for (auto& bg : Flame_Bg)
         if (bg) bg->color = tint;
@@ -399,7 +400,7 @@ void Material_Loot_Weapon::on_enable() {
     if (!controller || !controller->weapon_get_bool || !DataBaseScript::instance) return;
     const int key = controller->getweapon_index;
     const int star = DataTableManager::Instance().refWeapons.at(key).W_STAR;
-    if (Material_Icon) Material_Icon->sprite = "g" + std::to_string(key);
+    if (Material_Icon) Material_Icon->sprite = fmt::format("g{}", key);
     if (StarOb) StarOb->send(msg::SetStar, star);
     const eng::Color tint = DataBaseScript::instance->Get_Color_Star(star);
     for (auto& bg : Flame_Bg)

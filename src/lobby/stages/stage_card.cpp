@@ -1,5 +1,7 @@
 #include "lobby/stages/stage_card.hpp"
 
+#include <fmt/format.h>
+
 #include "core/messages.hpp"
 #include "core/record/data_manager.hpp"
 #include "core/rules/data_base_script.hpp"
@@ -48,7 +50,7 @@ void Btn_Exploration::SetUI() {
         sprite(Sprite_DropItem_1, "m_" + std::to_string(m));
         sprite(Sprite_DropItem_2, "m_" + std::to_string(b));
         const int bosses[3] = {row.STAGE_B1_INDEX, row.STAGE_B2_INDEX, row.STAGE_B3_INDEX};
-        for (int i = 0; i < 3; ++i) sprite(Sprite_Boss[std::size_t(i)], "z" + std::to_string(bosses[i]));
+        for (int i = 0; i < 3; ++i) sprite(Sprite_Boss[std::size_t(i)], fmt::format("z{}", bosses[i]));
         sprite(Sprite_Map, "MAP_" + std::to_string(row.STAGE_BG_MAP));
         tint(Sprite_DropItem_1_Flame, rules.Get_Color_Material(m));
         tint(Sprite_DropItem_2_Flame, rules.Get_Color_Material(b));
@@ -59,7 +61,7 @@ void Btn_Exploration::SetUI() {
         text(Label_Lv, "LV." + std::to_string(row.STAGE_LV));
         const int m = row.STAGE_MAT_INDEX, w = row.STAGE_WEAPON_INDEX;
         sprite(Sprite_DropItem_1, "m_" + std::to_string(m));
-        sprite(Sprite_DropItem_2, "g" + std::to_string(w));
+        sprite(Sprite_DropItem_2, fmt::format("g{}", w));
         sprite(Sprite_Map, "MAP_" + std::to_string(row.STAGE_BG_MAP));
         text(Label_Numb_Get_Coin, std::to_string(row.STAGE_GET_ALIEN));
         tint(Sprite_DropItem_1_Flame, rules.Get_Color_Material(m));

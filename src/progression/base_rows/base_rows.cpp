@@ -1,5 +1,7 @@
 #include "progression/base_rows/base_rows.hpp"
 
+#include <fmt/format.h>
+
 #include "core/record/data_manager.hpp"
 #include "core/rules/data_base_script.hpp"
 #include "core/tables/data_table_manager.hpp"
@@ -61,7 +63,7 @@ void Btn_4_Ability_Zombie::SetUI() {
 
     write(Label_Lv, "LV." + std::to_string(This_Lv));
     write(Label_Name, tables().GetDatatext(Numb));
-    picture(Sprite_ZombieIcon, "z" + std::to_string(Numb));
+    picture(Sprite_ZombieIcon, fmt::format("z{}", Numb));
     write(Label_BuyPrice, price_text(Value_Need_Buy));
     write(Label_UpgradePrice, price_text(Value_Need));
     const auto now = rules().GetData_Zombie_Value(Numb, This_Lv);
@@ -219,7 +221,7 @@ void Btn_Drone_Buy::SetUI() {
     write(Label_BuyPrice, price_text(Value_buy_Need));
     write(Label_Name, tables().GetSkinName(row.DR_NAME_INT));
     write(Label_InforText, rules().Get_String_Dron_Infor_text(Numb));
-    const auto percent = [](int v) { return "+" + std::to_string(v) + "%"; };
+    const auto percent = [](int v) { return fmt::format("+{}%", v); };
     write(Label_Value, percent(rules().Get_Data_Drone_Value_Now(Numb)));
 
     if (r.Artipact_Unlock.at(at(Numb))) {
@@ -300,7 +302,7 @@ void Btn_Robot_Craft::SetUI() {
     Value_Attack_Speed = row.W_AT_SPEED;
     canbuy = rules().Check_Unlock_Supporter(kRobot, Numb);
 
-    write(Label_Lv, "+" + std::to_string(Value_Lv));
+    write(Label_Lv, fmt::format("+{}", Value_Lv));
     write(Label_UpgradePrice, price_text(Value_Need) + " (" + price_text(Value_Now) + ")");
     picture(Sprite_Robot, "rb_" + std::to_string(key));
     write(Label_Name, tables().GetInfortextData(row.W_NAME));

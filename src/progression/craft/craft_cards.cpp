@@ -79,7 +79,7 @@ void Craft_Enable::SetUI() {
     headshot_damage = row.W_HEAD_DAMAGE;
     doubleshot_persent = row.W_DOUBLE_PERSENT;
 
-    picture(Sprite_Weapon, "g" + std::to_string(weapon_index));
+    picture(Sprite_Weapon, fmt::format("g{}", weapon_index));
     stars(OB_STAR, star_this);
     for (auto& f : Sprite_Weapon_Flame) paint(f, rules().Get_Color_Star(star_this));
     rows::write(Label_Name, rules().GetName_Weapons(weapon_index));
@@ -134,7 +134,7 @@ void Lobby_GunCraft::SetUI() {
             rows::hand_number(OB_ACTIVE, Numb);
             if (eng::Object* b = OB_ACTIVE.get()) b->send(msg::LockThis);
         }
-        picture(Sprite_Weapon, "g" + std::to_string(Numb));
+        picture(Sprite_Weapon, fmt::format("g{}", Numb));
         paint(Sprite_Weapon, owned ? colors::white : Color{0.5f, 0.5f, 0.5f, 1});
         stars(OB_STAR, star);
         paint(Sprite_Flame, frame.with_alpha(owned ? 1.0f : 0.5f));
@@ -148,7 +148,7 @@ void Lobby_GunCraft::SetUI() {
         return;
     }
     rows::hand_number(OB_ACTIVE, Numb);
-    picture(Sprite_Weapon, "g" + std::to_string(Numb));
+    picture(Sprite_Weapon, fmt::format("g{}", Numb));
     paint(Sprite_Weapon, colors::white);
     stars(OB_STAR, star);
     Can_Craft = rules().Check_Weapon_Craft(Numb);

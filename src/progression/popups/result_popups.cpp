@@ -1,5 +1,7 @@
 #include "progression/popups/result_popups.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/messages.hpp"
@@ -46,7 +48,7 @@ void select_tab(int tab) {
         screen->object().send(GameScript_UI::selectbot_msg, tab);
 }
 
-std::string plus(int n) { return "+" + std::to_string(n); }
+std::string plus(int n) { return fmt::format("+{}", n); }
 
 }  // namespace
 
@@ -196,7 +198,7 @@ void UI_WP_Blueprint::SetUI() {
     const eng::Color tint = rules().Get_Color_Star(row.W_STAR);
     glow(Sprite_Glow, tint);
     if (auto* l = Label_Name.get()) l->color = tint;
-    set_sprite(Sprite_Zombie, "g" + std::to_string(Numb));
+    set_sprite(Sprite_Zombie, fmt::format("g{}", Numb));
     set_sprite(Sprite_BluePrint,
                "m_" + std::to_string(rules().Get_Material_Index_Blueprint_Star(row.W_STAR)) + "_2");
     set_text(Label_Name, rules().GetName_Weapons(Numb));
@@ -243,7 +245,7 @@ void UI_WP_Develop::SetUI() {
     const auto& row = DataTableManager::Instance().refWeapons.at(Numb);
     const eng::Color tint = rules().Get_Color_Star(row.W_STAR);
     glow(Sprite_Glow, tint);
-    set_sprite(Sprite_Zombie, "g" + std::to_string(Numb));
+    set_sprite(Sprite_Zombie, fmt::format("g{}", Numb));
     set_text(Label_Name, rules().GetName_Weapons(Numb));
     if (auto* l = Label_Name.get()) l->color = tint;
 }
@@ -264,7 +266,7 @@ void UI_WP_Upgrade::GetNum_(const std::vector<int>& weapon_before_after) {
 
 void UI_WP_Upgrade::SetUI() {
     const auto& row = DataTableManager::Instance().refWeapons.at(Index_);
-    set_sprite(Sprite_Wp, "g" + std::to_string(Index_));
+    set_sprite(Sprite_Wp, fmt::format("g{}", Index_));
     set_sprite(Sprite_Stone, "m_" + std::to_string(rules().GetMat_Break_Weapon_Index(row.W_STAR)));
     set_text(Label_Numb_now, plus(Numb_now));
     set_text(Label_Numb_next, plus(Numb_next));
@@ -283,7 +285,7 @@ void UI_ZB_Develop::GetNum_(int zombie) {
 
 void UI_ZB_Develop::SetUI() {
     if (auto* g = Sprite_Glow.get()) g->color.a = kGlowAlpha;
-    set_sprite(Sprite_Zombie, "z" + std::to_string(Numb));
+    set_sprite(Sprite_Zombie, fmt::format("z{}", Numb));
     set_text(Label_Name, DataTableManager::Instance->GetDatatext(Numb));
 }
 

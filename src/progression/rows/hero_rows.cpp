@@ -1,5 +1,7 @@
 #include "progression/rows/hero_rows.hpp"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "core/record/data_manager.hpp"
@@ -24,7 +26,7 @@ void Btn_1_Ability::SetUI() {
     const std::string now = f_string + number_text(Now_Data) + b_string;
     rows::write(Label_Value, now + " -> [99ff00]" + f_string + number_text(Next_Data) + b_string);
     rows::write(Label_UpgradePrice, price_text(Value_Need));
-    rows::write(Label_Lv, "+" + std::to_string(This_Lv));
+    rows::write(Label_Lv, fmt::format("+{}", This_Lv));
     rows::show(Btn_Locked, false);
     if (This_Lv < db.MAXLV_OSTREL_ABILITY(Numb)) {
         rows::show(Btn_Upgrade, true);

@@ -91,9 +91,10 @@ void loot_and_allies(Panel& p, const Sums& s) {
     put_bonus(p.Label_Get_Exp, plus_percent(num(p.exp)), p.exp != 0);
     put_bonus(p.Label_Chest, plus_percent(num(p.chest)), p.chest != 0);
     put_bonus(p.Label_Enchance, plus_percent(number_text(p.enchant_weapon)), p.enchant_weapon != 0);
-    put_bonus(p.Label_e_movespeed_down, "-" + number_text(p.e_movespeed_down) + "%", p.e_movespeed_down != 0);
+    put_bonus(p.Label_e_movespeed_down, fmt::format("-{}%", number_text(p.e_movespeed_down)),
+              p.e_movespeed_down != 0);
     put_bonus(p.Label_F_Damage, plus_percent(number_text(p.f_damage)), p.f_damage != 0);
-    put_bonus(p.Label_F_Bullet, "+" + num(p.f_ammo), p.f_ammo != 0);
+    put_bonus(p.Label_F_Bullet, fmt::format("+{}", num(p.f_ammo)), p.f_ammo != 0);
     put_bonus(p.Label_R_Damage, plus_percent(number_text(p.r_damage)), p.r_damage != 0);
     put_bonus(p.Label_R_Firerate, plus_percent(number_text(p.r_firerate)), p.r_firerate != 0);
 }

@@ -1,6 +1,8 @@
 // The weapon screen's selection, detail panel, grid, equip and lock, and the ally figures.
 #include "progression/weapons/game_script_ui_weapon.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -43,13 +45,13 @@ void star(const eng::Ref<eng::Object>& row, int grade) {
     if (eng::Object* o = row.get()) o->send(msg::SetStar, grade);
 }
 
-std::string plus_text(int plus) { return plus == 0 ? "" : "+" + std::to_string(plus); }
+std::string plus_text(int plus) { return plus == 0 ? "" : fmt::format("+{}", plus); }
 
 }  // namespace
 
 namespace weapons {
 
-std::string icon_of(int key) { return "g" + std::to_string(key); }
+std::string icon_of(int key) { return fmt::format("g{}", key); }
 std::string stone_icon(int material) { return "m_" + std::to_string(material); }
 
 const RefWeapons& row_of(int key) { return DataTableManager::Instance().refWeapons.at(key); }

@@ -1,6 +1,8 @@
 // The weapon screen's three dialogs: upgrade, special option and dismantle.
 #include <string>
 
+#include <fmt/format.h>
+
 #include "battle/hero/player_hero_lobby.hpp"
 #include "core/messages.hpp"
 #include "core/record/data_manager.hpp"
@@ -95,8 +97,8 @@ void GameScript_UI_Weapon::SetUI_Weapon_Upgrade() {
     set_sprite(SP_UU_Weapon_2, weapons::icon_of(key));
     star(OB_UU_Weapon_Star_1, w_star);
     star(OB_UU_Weapon_Star_2, w_star);
-    write(Label_UU_Weapon_Plus_1, "+" + std::to_string(plus));
-    write(Label_UU_Weapon_Plus_2, "+" + std::to_string(plus + 1));
+    write(Label_UU_Weapon_Plus_1, fmt::format("+{}", plus));
+    write(Label_UU_Weapon_Plus_2, fmt::format("+{}", plus + 1));
     weapons::name_label(Label_UU_Weapon_Name, key);
 
     set_sprite(SP_UU_MAT, weapons::stone_icon(stone));
@@ -177,7 +179,7 @@ void GameScript_UI_Weapon::SetUI_Weapon_ChangeSp() {
     const auto& db = rules();
     set_sprite(SP_SP_CHANGE_Weapon, weapons::icon_of(s.key()));
     star(OB_SP_CHANGE_Weapon_Star, w_star);
-    write(Label_SP_CHANGE_Weapon_Plus, "+" + std::to_string(s.plus()));
+    write(Label_SP_CHANGE_Weapon_Plus, fmt::format("+{}", s.plus()));
     weapons::name_label(Label_SP_CHANGE_Weapon_Name, s.key());
     for (auto& f : SP_SP_FLAME_CHANGE_Weapon)
         if (ui::Image* p = f.get()) p->color = db.Get_Color_Star(w_star);
@@ -212,7 +214,7 @@ void GameScript_UI_Weapon::SetUI_Weapon_Break() {
     const auto& db = rules();
     set_sprite(SP_BU_Weapon, weapons::icon_of(s.key()));
     star(OB_BU_Weapon_Star, w_star);
-    write(Label_BU_Weapon_Plus, "+" + std::to_string(s.plus()));
+    write(Label_BU_Weapon_Plus, fmt::format("+{}", s.plus()));
     weapons::name_label(Label_BU_Weapon_Name, s.key());
     const auto [stone, most] = db.GetMat_Break_Weapon_Max(w_star, s.plus());
     set_sprite(SP_BU_WB_M1, weapons::stone_icon(stone));

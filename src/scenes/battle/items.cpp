@@ -1,6 +1,8 @@
 #include "scenes/battle/items.hpp"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "battle/fx/sound_players.hpp"
@@ -55,12 +57,18 @@ P& pickup_base(eng::Object& o, bool hunting, const std::string& sprite, float si
 }
 
 // A slow bob and a gleam, so that a pickup on the ground reads as something to take.
+// Every pickup of a kind bobs alike, so they share one clip rather than each building its own.
 void idle_bob(eng::Object& o, float period, bool spin) {
-    eng::Clip c("idle", period, true);
-    c.position("body", {{0, {0, 0}}, {period / 2, {0, 0.09f}}, {period, {0, 0}}});
-    if (spin) c.scale("body", {{0, {1, 1}}, {period / 2, {0.35f, 1}}, {period, {1, 1}}});
+    static std::map<std::pair<float, bool>, std::shared_ptr<const eng::Clip>> made;
+    auto& clip = made[{period, spin}];
+    if (!clip) {
+        eng::Clip c("idle", period, true);
+        c.position("body", {{0, {0, 0}}, {period / 2, {0, 0.09f}}, {period, {0, 0}}});
+        if (spin) c.scale("body", {{0, {1, 1}}, {period / 2, {0.35f, 1}}, {period, {1, 1}}});
+        clip = std::make_shared<const eng::Clip>(std::move(c));
+    }
     auto& anim = o.add<eng::Animation>();
-    anim.add(c);
+    anim.add(clip);
     anim.default_clip = "idle";
 }
 

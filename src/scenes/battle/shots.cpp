@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "battle/fx/sound_players.hpp"
 #include "battle/numbers/floating_numbers.hpp"
@@ -83,14 +86,20 @@ void fade_all(eng::Object& o, float alpha) {
 
 // A pop: grows from `from` to `peak` quickly, settles at 1, fades out over the last part; the
 // object removes itself when the clip ends.
+// Numbers and hits of one look pop alike: one clip each look, shared by all that show it.
 void pop_and_go(eng::Object& o, float seconds, float from, float peak, Vec2 drift = {}) {
-    eng::Clip c("pop", seconds, false);
-    c.scale("body", {{0, {from, from}}, {seconds * 0.15f, {peak, peak}}, {seconds * 0.3f, {1, 1}}});
-    c.value("body", [](eng::Object& x, float a) { fade_all(x, a); },
-            {{0, 1}, {seconds * 0.55f, 1}, {seconds, 0}});
-    if (drift.x != 0 || drift.y != 0) c.position("body", {{0, {0, 0}}, {seconds, drift}});
+    static std::map<std::tuple<float, float, float, float, float>, std::shared_ptr<const eng::Clip>> made;
+    auto& clip = made[{seconds, from, peak, drift.x, drift.y}];
+    if (!clip) {
+        eng::Clip c("pop", seconds, false);
+        c.scale("body", {{0, {from, from}}, {seconds * 0.15f, {peak, peak}}, {seconds * 0.3f, {1, 1}}});
+        c.value("body", [](eng::Object& x, float a) { fade_all(x, a); },
+                {{0, 1}, {seconds * 0.55f, 1}, {seconds, 0}});
+        if (drift.x != 0 || drift.y != 0) c.position("body", {{0, {0, 0}}, {seconds, drift}});
+        clip = std::make_shared<const eng::Clip>(std::move(c));
+    }
     auto& anim = o.add<eng::Animation>();
-    anim.add(c);
+    anim.add(clip);
     anim.default_clip = "pop";
     o.destroy(seconds);
 }

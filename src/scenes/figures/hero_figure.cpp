@@ -1,5 +1,7 @@
 #include "scenes/figures/hero_figure.hpp"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -147,7 +149,7 @@ void set_hero_skin(eng::Object& figure, int skin) {
 
 void set_hero_gun(eng::Object& figure, int weapon_key) {
     figure.need("arm_f/gun").need<eng::SpriteRenderer>().sprite =
-        weapon_key > 0 ? "g" + std::to_string(weapon_key) : std::string();
+        weapon_key > 0 ? fmt::format("g{}", weapon_key) : std::string();
 }
 
 namespace {

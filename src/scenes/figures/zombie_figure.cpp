@@ -1,5 +1,7 @@
 #include "scenes/figures/zombie_figure.hpp"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <stdexcept>
 
@@ -272,7 +274,7 @@ std::vector<std::string> zombie_part_sprites(int key, bool boss) {
 
 std::string zombie_portrait(int key) {
     check_key(key);
-    return "z" + std::to_string(key);
+    return fmt::format("z{}", key);
 }
 
 eng::Object& build_zombie_figure(eng::World& world, eng::Object& parent, int key, bool boss,

@@ -1,5 +1,7 @@
 #include "scenes/lobby/base_tab.hpp"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 #include <string>
 
@@ -299,7 +301,7 @@ class Friend_Gear : public rows::PeriodicRow {
         rows::show(Gear, hired);
         if (!hired) return;
         const int gun = r.Weapon_Friend_Equiped.at(k);
-        if (ui::Image* g = Sprite_Gun.get()) g->sprite = gun > 0 ? "g" + std::to_string(gun) : "m_question";
+        if (ui::Image* g = Sprite_Gun.get()) g->sprite = gun > 0 ? fmt::format("g{}", gun) : "m_question";
         const int plus = r.Weapon_Friend_Equiped_Plus.at(k);
         rows::write(Label_Gun, gun > 0 ? DataBaseScript::instance->GetName_Weapons(gun) +
                                              (plus > 0 ? " +" + std::to_string(plus) : "")

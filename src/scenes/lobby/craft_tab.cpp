@@ -1,5 +1,7 @@
 #include "scenes/lobby/craft_tab.hpp"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -122,7 +124,7 @@ void craft_cell(eng::Object& grid, int key) {
     cell.OB_ACTIVE = active;
     cell.Sprite_Flame = &frame;
     cell.Sprite_Weapon =
-        kit::icon(active, "g" + std::to_string(key), {kCraftCell.x * 0.9f, kCraftCell.y * 0.6f});
+        kit::icon(active, fmt::format("g{}", key), {kCraftCell.x * 0.9f, kCraftCell.y * 0.6f});
     cell.Sprite_Weapon->object().set_local_position({0, 6});
     eng::Object& st = stars(active, 17, false);
     ui::anchor(st, AnchorX::Left, AnchorY::Bottom, {8, 8});

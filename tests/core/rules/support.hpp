@@ -4,6 +4,8 @@
 // interface text), so an expected string shows which ids a rule joins.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -63,10 +65,10 @@ class Rules : public ::testing::Test {
         data = &core::record();
         for (int id = 0; id < 500; ++id) {
             RefLanguage l;
-            l.EN = "L" + std::to_string(id);
+            l.EN = fmt::format("L{}", id);
             add(tables->refLanguage, id, l);
             RefInforText i;
-            i.EN = "I" + std::to_string(id);
+            i.EN = fmt::format("I{}", id);
             add(tables->refInforText, id, i);
         }
         set_table();

@@ -2,6 +2,8 @@
 // this test: a good sheet, an empty reply, a reply of rows that don't parse, an error status, and
 // a server that never answers.
 #include <netinet/in.h>
+
+#include <fmt/format.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -125,7 +127,8 @@ class StageDownload : public tables_test::TablesWorld {
 
     void SetUp() override {
         TablesWorld::SetUp();
-        settings.set_json("sheet_host", "\"" + server.host() + "/\"");  // a trailing slash is dropped
+        settings.set_json("sheet_host",
+                          fmt::format("\"{}/\"", server.host()));  // a trailing slash is dropped
         settings.set_json("sheet_raid_id", "\"good_br\"");
         prefs.set_int("serverdown", 1);
         // The files' stage tables: read while the download is on only when it gives nothing.
