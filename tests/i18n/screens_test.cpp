@@ -126,10 +126,10 @@ class Screens : public ::testing::TestWithParam<int> {
             if (label->size.y > 0 && ink > label->size.y + kSlack)
                 fault(fmt::format("{} is {:.0f} px tall in a box of {:.0f}", name, ink, label->size.y),
                       where);
-            if (language_ == 0)
+            if (!fixed_text(plain))
                 for (const std::string& w : words_of(plain))
                     if (!table_words_.count(w))
-                        fault(fmt::format("{}: '{}' comes from no text table", name, w), where);
+                        fault(fmt::format("{}: '{}' comes from no text of the language", name, w), where);
             if (l.size * zoom < kSmallest - 0.01f)
                 fault(fmt::format("{} is drawn at {:.1f} px", name, l.size * zoom), where);
         }
@@ -168,8 +168,22 @@ class Screens : public ::testing::TestWithParam<int> {
         }
     }
 
-    // English words of two letters or more, in lower case: a word on screen that no text of the
-    // tables holds was written into the code.
+    // Texts that the game shows as they stand in every language, digits aside: the banner type,
+    // entry numbers, the name before signing in, a duplicate blueprint, the user id.
+    static bool fixed_text(const std::string& text) {
+        std::string shape;
+        for (char c : text)
+            if (!(c >= '0' && c <= '9'))
+                shape += c;
+            else if (shape.empty() || shape.back() != '#')
+                shape += '#';
+        for (const char* fixed : {"TYPE #", "No.#", "HUNTER", "WHITE PAPER", "#Player"})
+            if (shape == fixed) return true;
+        return false;
+    }
+
+    // Words in Latin letters, two or more, in lower case. One on screen that no text of the
+    // player's language holds was written into the code (or its row is not translated).
     static std::vector<std::string> words_of(const std::string& text) {
         std::vector<std::string> out;
         std::string w;
@@ -195,8 +209,11 @@ class Screens : public ::testing::TestWithParam<int> {
                 const bool own_names = name == std::string("Language") &&
                                        key >= text::ui::kLanguageNameFirst &&
                                        key <= text::ui::kLanguageNameLast;
-                for (int c = 0; c < (own_names ? 10 : 1); ++c)
-                    for (const std::string& w : words_of(row.column(c))) table_words_.insert(w);
+                // An empty cell shows English, which that check already tells.
+                const int shown = row.column(language).empty() ? 0 : language;
+                for (int c = 0; c < 10; ++c)
+                    if (own_names || c == shown)
+                        for (const std::string& w : words_of(row.column(c))) table_words_.insert(w);
             }
         };
         check("Language", tables.refLanguage);
@@ -264,6 +281,8 @@ class Screens : public ::testing::TestWithParam<int> {
         }
     }
 
+    void new_player(int language);
+
     std::string report() const {
         std::string out = fmt::format("{} faults over {} screens\n", faults_.size(), screens_);
         for (std::size_t i = 0; i < faults_.size() && i < 200; ++i) out += "  " + faults_[i] + "\n";
@@ -289,6 +308,40 @@ std::string prefs_for(int language) {
         kSystemNames[language], language);
 }
 
+// A new player: the lobby with what is open at level 0, and the consent screen of the first start
+// in a country that asks for it, with its panels.
+void Screens::new_player(int language) {
+    driver_ = std::make_unique<app::Driver>(app::DriverOptions{}, out_);
+    run(
+        fmt::format("setting system_language \"{}\"\nsetting country \"DE\"\nstart\n"
+                    "until scene GDPR_DROVIKA within 8\nwait 0.5\n",
+                    kSystemNames[language]));
+    look("consent");
+    if (button_shown("btn_korea_check", 0)) {
+        run("tap btn_korea_check 0\ntap btn_korea_check 1\nwait 0.4\n");
+        look("consent, boxes ticked");
+    }
+    if (button_shown("toexit")) {
+        run("tap toexit\nwait 0.3\n");
+        look("consent, leaving");
+        run("tap tox\nwait 0.3\n");
+    }
+    driver_ = std::make_unique<app::Driver>(app::DriverOptions{}, out_);
+    run(
+        fmt::format("setting system_language \"{}\"\npref Tutorial 1\nstart 2_Loading\n"
+                    "until scene GamePlay within 6\nwait 0.5\n",
+                    kSystemNames[language]));
+    look("new lobby");
+    for (int tab = 0; tab < 10; ++tab) {
+        if (!button_shown("selectbot", tab)) continue;
+        run(fmt::format("tap selectbot {}\nwait 0.3\n", tab));
+        const std::string where = fmt::format("new lobby tab {}", tab);
+        look(where);
+        walk_tabs(where, {});
+        run("key back\nwait 0.2\n");
+    }
+}
+
 TEST_P(Screens, EveryScreenFits) {
     const int language = language_ = GetParam();
     run(prefs_for(language) + "start 2_Loading\nuntil scene GamePlay within 6\nwait 0.5\n");
@@ -301,6 +354,14 @@ TEST_P(Screens, EveryScreenFits) {
         walk_tabs(where, {});
         run("key back\nwait 0.2\n");
     }
+    // The tutorial, page by page, from the options.
+    run("tap selectbot 8\nwait 0.3\ntap totutorial\nwait 0.4\n");
+    for (int page = 1; page < 12; ++page) {
+        look(fmt::format("tutorial page {}", page));
+        if (!button_shown("toright")) break;
+        run("tap toright\nwait 0.3\n");
+    }
+    run("tap toend\nwait 0.3\n");
     popups();
     sheets();
     battles();
@@ -308,6 +369,7 @@ TEST_P(Screens, EveryScreenFits) {
         open_scene(scene, 0.3);
         look(scene);
     }
+    new_player(language);
     EXPECT_TRUE(faults_.empty()) << report();
 }
 

@@ -245,10 +245,10 @@ TEST_F(CrossPromotion, EveryFailedDownloadLeavesAtOnce) {
     }
 }
 
-TEST_F(CrossPromotion, NoStoreAsksNothingAndTheLanguageKeepsOnlyFour) {
+TEST_F(CrossPromotion, NoStoreAsksNothingAndThePageKeepsToFourLanguagesButLeavesThePlayers) {
     struct Case {
         const char* language;
-        int stored;
+        int page;
     } cases[] = {{"th", 0}, {"ja", 2}, {"zh", 3}, {"de", 0}, {"Korean", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -257,7 +257,8 @@ TEST_F(CrossPromotion, NoStoreAsksNothingAndTheLanguageKeepsOnlyFour) {
         game.prefs().set_int("Language", 7);
         open("list", "");
         game.frames(2);
-        EXPECT_EQ(game.prefs().get_int("Language"), c.stored);
+        EXPECT_EQ(promo->lang, c.page);
+        EXPECT_EQ(game.prefs().get_int("Language"), 7);
     }
     EXPECT_TRUE(promo->offline());
     EXPECT_EQ(web.running(), 0u);

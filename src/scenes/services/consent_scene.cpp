@@ -114,11 +114,14 @@ void build_consent(eng::World& world) {
     auto& data = holder(main, "DataProtection");
     kit::panel(data, kDataPanel);
     ui_text(data, text::ui::kYourData, kit::look::kBig, kit::look::title, {800, 56}, {0, 215});
+    // Both texts run longer in some languages: they take smaller letters, or a second line.
     info_text(data, text::info::kConsentDataProtection, kit::look::kBody, kit::look::soft, {820, 40},
-              {0, 155});
+              {0, 155})
+        .shrink_to_fit = true;
     ui::Label& body =
         ui_text(data, text::ui::kConsentWhatWeKeep, kit::look::kBody, kit::look::text, {820, 200}, {0, 40});
     body.wrap = true;
+    body.shrink_to_fit = true;
     body.align = ui::HAlign::Left;
     const bool privacy = !policy.URL_GDPR_ANDROID.empty();
     worded_button(data, text::ui::kAgree, kit::Style::Green, msg::tonext, canvas,

@@ -73,8 +73,9 @@ void opernurl::start() {
 }
 
 void opernurl::CheckLanguage() {
+    // The page's own language only: writing it into "Language" would turn a Thai, Russian or
+    // German player's whole game to English after one look at this page.
     lang = promo::promo_language(core::device().language);
-    core::prefs().set_int("Language", lang);
 }
 
 eng::Routine opernurl::Start() {
