@@ -347,6 +347,12 @@ TEST_P(Screens, EveryScreenFits) {
     run(prefs_for(language) + "start 2_Loading\nuntil scene GamePlay within 6\nwait 0.5\n");
     empty_cells(language);
     look("lobby");
+    // The lobby opens only the fonts its language needs (the language picker, later, needs all).
+    for (const std::string& file : world().service<eng::Fonts>().opened()) {
+        const bool thai = file.find("Thai") != std::string::npos, cjk = file.find("CJK") != std::string::npos;
+        if ((thai && language != 4) || (cjk && language >= 4) || (cjk && language == 0))
+            fault(fmt::format("the lobby in {} opened {}", kColumns[language], file));
+    }
     for (int tab = 0; tab < 10; ++tab) {
         run(fmt::format("tap selectbot {}\nwait 0.3\n", tab));
         const std::string where = fmt::format("lobby tab {}", tab);
