@@ -18,6 +18,7 @@
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "platform/pref_store.hpp"
+#include "services/ads/ads.hpp"
 #include "ui/bar.hpp"
 #include "ui/image.hpp"
 #include "ui/label.hpp"
@@ -109,8 +110,11 @@ TEST_F(BattleScene, StartPauseClearAndTheResultSavedOnce) {
     EXPECT_EQ(core::record().Maxstageclear.at(0), 1);
     EXPECT_EQ(hud.Label_GetGold->text, "+120");
 
-    // The doubled reward is credited once however often it is tapped.
+    // The doubled reward is credited once however often it is tapped: the video it asks for
+    // refuses a second request while it plays.
     hud.toreward2x();
+    hud.toreward2x();
+    run(ads::kVideoSeconds + 0.5);
     hud.toreward2x();
     EXPECT_EQ(core::record().gold, gold + 240);
     EXPECT_EQ(hud.Label_GetGold->text, "+240");
@@ -265,6 +269,7 @@ TEST_F(BattleScene, TheResultShowsTheFirstMaterialsByIndexAndTheDoublingCountsTh
             << j;
 
     hud.toreward2x();
+    run(ads::kVideoSeconds + 0.5);  // the video that pays the double
     EXPECT_EQ(hud.Label_GetGold->text, "+100");
     EXPECT_EQ(hud.Label_GetMat_0->text, "+6");
     const auto count_of = [&](std::size_t cell) {

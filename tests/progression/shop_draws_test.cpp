@@ -11,8 +11,10 @@
 #include "core/record/cloud_link.hpp"
 #include "core/record/data_manager.hpp"
 #include "lobby/wallet/game_script_qvn.hpp"
+#include "lobby/widgets/button_messages.hpp"
 #include "progression/shop/shop_script.hpp"
 #include "real_lobby.hpp"
+#include "ui/image.hpp"
 #include "ui/label.hpp"
 #include "ui/widget.hpp"
 
@@ -308,6 +310,38 @@ TEST_F(ShopDraws, TicketsCostGemsAndMayPassTheRefillLimit) {
     EXPECT_EQ((std::vector<int>{wallet().OCCUPATION_TICKET, wallet().DEFENSE_TICKET, wallet().RAIDTICKET,
                                 wallet().EVENT_TICKET}),
               before);
+}
+
+// The shop as built: every price button dims while the wallet cannot pay it and brightens once it
+// can, and the tickets page shows the tickets held.
+TEST_F(ShopDraws, ShopPagesDimWhatCannotBePaidAndShowTheTicketsHeld) {
+    core::record().playerLevel = 99;
+    screen().selectbot(GameScript_UI::Shop);
+    std::vector<Btn_Alpha_Gold*> prices;
+    for (const auto& page : screen().UI_5_IN)
+        for (Btn_Alpha_Gold* b : page->get_all_in_children<Btn_Alpha_Gold>(true)) prices.push_back(b);
+    ASSERT_GE(prices.size(), 14u);  // nine skin and stone draws for gold or gems, four tickets, one buff
+
+    for (const bool rich : {false, true}) {
+        SCOPED_TRACE(rich ? "rich" : "broke");
+        wallet().GOLD = rich ? 999'999'999 : 0;
+        wallet().GEM = rich ? 999'999 : 0;
+        for (std::size_t page = 0; page < screen().UI_5_IN.size(); ++page) {
+            screen().SelectInven_5_in(int(page));
+            run(0.5);
+            for (Btn_Alpha_Gold* b : prices) {
+                if (!b->object().active()) continue;
+                ASSERT_TRUE(b->Sprite_Btn);
+                EXPECT_FLOAT_EQ(b->Sprite_Btn->color.a, rich ? 1.f : Btn_Alpha_Gold::kDimmed)
+                    << b->object().name();
+            }
+        }
+    }
+
+    wallet().OCCUPATION_TICKET = 7;
+    run(0.1);
+    ASSERT_TRUE(wallet().Label_Ticket_Occupation_inshop);
+    EXPECT_EQ(wallet().Label_Ticket_Occupation_inshop->text.substr(0, 2), "7/");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/audio.hpp"
 #include "engine/input.hpp"
 #include "engine/world.hpp"
+#include "services/ads/ads.hpp"
 #include "services/bgm_manager.hpp"
 #include "ui/bar.hpp"
 #include "ui/image.hpp"
@@ -112,14 +113,18 @@ void GameScript_UI_Hunting::togiveup() {
 void GameScript_UI_Hunting::toexit() { world().load_scene("5_Loading_tolobby"); }
 
 void GameScript_UI_Hunting::toreward2x() {
-    // The offer stands only on a saved result, and only until it has been taken: a second tap in
-    // the same frame must not credit the loot a third time.
+    // The offer stands only on a saved result, and only until it has been paid.
     if (!END_GAME || reward2x_taken_ || !Has_Loot()) return;
     GameScript_Hunting* b = battle();
-    if (!b) return;
-    reward2x_taken_ = true;
-    // The game shows no videos: the doubled reward is the result screen's own gift.
-    b->Save_Result_Data_2x();
+    if (!b || b->Reward_Doubled()) return;
+    // Without ads the loot is doubled at once; otherwise only a video watched to its end pays, and
+    // a skipped one leaves the offer standing. The video flow refuses a second request while one is
+    // on screen, and the battle credits the double once, so a double tap cannot pay twice.
+    if (FullAD_Ingame::No_Ads()) {
+        b->Save_Result_Data_2x();
+    } else if (TavuriAds_BRHD* videos = TavuriAds_BRHD::instance.get()) {
+        videos->ViewViedeo_Reward_2x();
+    }
 }
 
 // ---- for other components ----
@@ -165,6 +170,7 @@ void GameScript_UI_Hunting::SetUI_Result_UI_2X() {
         b->GET_GOLD *= 2;
         for (int& n : b->GET_MATERIAL) n *= 2;
     }
+    reward2x_taken_ = true;
     SetUI_Result_UI();
     show(UI_REWARD2X, false);
     show(UI_REWARD2X_END, true);

@@ -26,6 +26,7 @@
 #include "scenes/battle/zombies.hpp"
 #include "scenes/figures/map_gallery.hpp"
 #include "scenes/kit/kit.hpp"
+#include "scenes/services/ads_screens.hpp"
 #include "scenes/services/services_ui.hpp"
 #include "ui/canvas.hpp"
 #include "ui/layout.hpp"
@@ -694,6 +695,7 @@ void build_battle(eng::World& world) {
 
     auto& control = world.create("GameScript_Hunting", &field);
     auto& battle = control.add<GameScript_Hunting>();
+    add_video_ads(control, false);  // the doubled reward's video
     if (Player_Hero_Lobby* hero = s.hero.get()) battle.Player_Ob = hero->object();
     for (int i = 0; i < 2; ++i)
         if (Parts_Friends* f = s.friends[std::size_t(i)].get())

@@ -8,7 +8,9 @@
 #include "core/text/text_ids.hpp"
 #include "engine/world.hpp"
 #include "lobby/options/game_option.hpp"
+#include "lobby/widgets/button_messages.hpp"
 #include "scenes/kit/kit.hpp"
+#include "ui/image.hpp"
 #include "ui/layout.hpp"
 
 namespace scenes::lobby {
@@ -122,6 +124,12 @@ void build_card(eng::Object& parent, const Offer& o, Vec2 at, BuffPageLink& link
     if (o.price > 0) {
         b = &kit::price_button(offer, kit::Currency::Gem, o.price, kit::Style::Blue, o.handler, o.slot,
                                kCardButton);
+        // Dimmed while the wallet is short; the panel's handler stops such a click itself.
+        auto& alpha = b->object().add<Btn_Alpha_Gold>();
+        alpha.TSA = Btn_Alpha_Gold::Type_State_ALPHA::GEM;
+        alpha.Value_Need = o.price;
+        alpha.Sprite_Btn = b->object().get<ui::Image>();
+        alpha.Time_Repeat = 0.25f;
     } else {
         b = &kit::button(offer, words(text::ui::kWatch), kit::Style::Orange, o.handler, o.slot, kCardButton);
         auto& play = kit::icon(b->object(), "buff_" + std::to_string(kVideoSprite), {34, 34});

@@ -11,6 +11,7 @@
 #include "lobby/effect_manager.hpp"
 #include "lobby/main/game_script_ui.hpp"
 #include "lobby/wallet/game_script_qvn.hpp"
+#include "lobby/widgets/button_messages.hpp"
 #include "progression/popups/result_popups.hpp"
 #include "progression/sheets/result_sheets.hpp"
 #include "progression/shop/shop_script.hpp"
@@ -50,6 +51,7 @@ constexpr int kEntryCanvasOrder = 95;  // over the lobby's popups
 constexpr int kPopupCanvasOrder = 90;  // as the lobby's result popups
 constexpr Vec2 kPackagePopup{640, 560};
 constexpr int kFirstPopupPackage = 8;  // package popup p tells of package 8 + p
+constexpr float kDimRecheck = 0.25f;   // seconds between a price button's looks at the wallet
 
 std::string words(int id) { return DataTableManager::Instance->GetLanguageData(id); }
 
@@ -71,6 +73,18 @@ ui::Label& left_text(eng::Object& parent, std::string s, float size, eng::Color 
     l.align = ui::HAlign::Left;
     l.shrink_to_fit = true;
     return l;
+}
+
+// A price the wallet cannot pay dims its button; the click still reaches the shop, which stops
+// silently. The wallet is watched while the page shows, so a draw's payment dims the rest at once.
+ui::Button& dim_when_short(ui::Button& b, kit::Currency currency, long long price) {
+    auto& alpha = b.object().add<Btn_Alpha_Gold>();
+    alpha.TSA = currency == kit::Currency::Gem ? Btn_Alpha_Gold::Type_State_ALPHA::GEM
+                                               : Btn_Alpha_Gold::Type_State_ALPHA::GOLD;
+    alpha.Value_Need = double(price);
+    alpha.Sprite_Btn = b.object().get<ui::Image>();
+    alpha.Time_Repeat = kDimRecheck;
+    return b;
 }
 
 // A card of draws: an inner panel with a title, the picture below it with a line of words beside
@@ -109,7 +123,7 @@ ui::Button& draw_button(eng::Object& grid, int caption, kit::Currency currency, 
         ui::HAlign::Center;
     ui::Button& b = kit::price_button(cell, currency, price, kit::Style::Green, handler, 0, kDrawButton);
     b.target = shop.ref();
-    return b;
+    return dim_when_short(b, currency, price);
 }
 
 // ---- the skin and stone pages ----
@@ -238,6 +252,7 @@ void build_ticket_page(eng::Object& page, Shop_Script& shop, GameScript_QVN* wal
         ui::Button& buy = kit::price_button(r, kit::Currency::Gem, prices[std::size_t(t)], kit::Style::Green,
                                             Shop_Script::buy_ticket_msg, t, kDrawButton);
         buy.target = shop.object().ref();
+        dim_when_short(buy, kit::Currency::Gem, prices[std::size_t(t)]);
         ui::anchor(buy.object(), AnchorX::Right, AnchorY::Middle, {-14, 0});
     }
 }
@@ -442,7 +457,7 @@ Shop_Script& make_shop(eng::World& world) {
     shop.OB_STONE_BUY_10X = t.Draw_Stone_10X;
     shop.OB_STONE_BUY_220X = t.Draw_Stone_220X;
     shop.OB_SKIN_MIX = t.Draw_Weapon;
-    shop.OB_SKIN_MIX_SUCCESS = t.Draw_Weapon;
+    shop.OB_SKIN_MIX_SUCCESS = t.Draw_Weapon_Success;
     shop.OB_SKIN_MIX_5X = t.Draw_Weapon_5X_MIX;
     shop.OB_SKIN_MIX_11X = t.Draw_Weapon_11X_MIX;
     shop.OB_SKIN_MIX_55X = t.Draw_Weapon_50X_Mix;

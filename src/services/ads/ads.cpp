@@ -335,7 +335,7 @@ void FullAD_Ingame::ShowAds_new() {
 void FullAD_Ingame::ShowAds() {
     if (!ActiveAds) return;
     if (PersentAds >= world().random().range(0, 100)) start_routine("ReceiveAD", ReceiveAD());
-    start_routine("StreamTimeActiveAds", StreamTimeActiveAds(StreamTimeAds));
+    start_routine("StreamTimeActiveAds", StreamTimeActiveAds_Interval());
     RequsetAds();
 }
 

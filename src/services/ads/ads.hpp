@@ -169,7 +169,10 @@ class FullAD_Ingame : public eng::Component {
     static bool No_Ads();  // the record's INAPP[4] above 0
 
   private:
+    // ActiveAds off for `seconds`, then on: StartTimeAds after the start, StreamTimeAds after each
+    // ShowAds (the interval).
     eng::Routine StreamTimeActiveAds(double seconds);
+    eng::Routine StreamTimeActiveAds_Interval() { return StreamTimeActiveAds(StreamTimeAds); }
     eng::Routine ReceiveAD();
 };
 
