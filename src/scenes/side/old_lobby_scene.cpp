@@ -114,15 +114,24 @@ void build_old_lobby(eng::World& world) {
     worded_button(option, tid::kClose, kit::Style::Red, msg::tox, canvas, {0, -260}, kSmallButton);
     lobby.UI_OPTION = option.ref();
 
-    // Game services and the makers' pages; a page without an address has no button.
-    auto& services = dialog(canvas, "Services", {720, 400}, tid::kOldServices);
-    worded_button(services, tid::kAchievements, kit::Style::Green, msg::toachieve, canvas, {-150, 70});
-    worded_button(services, tid::kLeaderboards, kit::Style::Green, msg::toleader, canvas, {150, 70});
+    // Game services and the makers' pages; a page without an address has no button, and without
+    // either the panel drops their row rather than keep a hole.
+    const bool pages = !lobby.URL_SOCIAL.empty() || !lobby.URL_COMMU.empty();
+    const float row = pages ? 80.f : 0.f;
+    auto& services = dialog(canvas, "Services", {720, 320 + row}, tid::kOldServices);
+    const float top = 30 + row / 2;
+    worded_button(services, tid::kAchievements, kit::Style::Green, msg::toachieve, canvas, {-150, top});
+    worded_button(services, tid::kLeaderboards, kit::Style::Green, msg::toleader, canvas, {150, top});
+    // One page alone stands in the middle.
+    const bool both = !lobby.URL_SOCIAL.empty() && !lobby.URL_COMMU.empty();
     if (!lobby.URL_SOCIAL.empty())
-        worded_button(services, tid::kOldSocial, kit::Style::Blue, msg::tosocial, canvas, {-150, -10});
+        worded_button(services, tid::kOldSocial, kit::Style::Blue, msg::tosocial, canvas,
+                      {both ? -150.f : 0.f, top - row});
     if (!lobby.URL_COMMU.empty())
-        worded_button(services, tid::kForum, kit::Style::Blue, msg::tocommu, canvas, {150, -10});
-    worded_button(services, tid::kClose, kit::Style::Red, msg::tox, canvas, {0, -120}, kSmallButton);
+        worded_button(services, tid::kForum, kit::Style::Blue, msg::tocommu, canvas,
+                      {both ? 150.f : 0.f, top - row});
+    worded_button(services, tid::kClose, kit::Style::Red, msg::tox, canvas, {0, top - row - 100},
+                  kSmallButton);
     lobby.UI_SERVICES = services.ref();
 
     auto& review = dialog(canvas, "Review", {720, 380}, tid::kReview);
