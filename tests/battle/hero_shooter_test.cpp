@@ -219,6 +219,19 @@ TEST_F(Hero, SkillChargesLightsCastsAndEnds) {
     EXPECT_THROW(hero->toskill_ult(4), std::out_of_range);
 }
 
+// With cool-down bonuses past the whole base value the fight uses the same floored charge as the
+// panel: one shot, so the bar and button keep working.
+TEST_F(Hero, OverboughtCoolDownStillNeedsOneShotToCharge) {
+    data().Skill_Lv.at(0) = 50;
+    data().Accessories_Lv.at(11) = 70;
+    make_hero();
+    EXPECT_FLOAT_EQ(hero->ULT_MAX[0], 1);
+    hero->ULT_Stream[0] = 1;
+    hero->toskill_ult(0);
+    ASSERT_TRUE(hero->POWERUP_MODE[0]);
+    EXPECT_FLOAT_EQ(hero->ULT_Stream[0], 0);
+}
+
 TEST_F(Hero, SkillRunsOutAfterItsTime) {
     make_hero();
     hero->ULT_Stream[1] = hero->ULT_MAX[1];

@@ -1,4 +1,6 @@
 // Skills and their upgrade slots, drones, friends and robots, bases, buff texts and the wall.
+#include <algorithm>
+
 #include "core/rules/lobby_facts.hpp"
 #include "core/rules/rules_internal.hpp"
 #include "core/tables/data_table_manager.hpp"
@@ -25,6 +27,9 @@ constexpr SkillSpec kSkills[4] = {{2000, 20, 0, 1}, {2000, 20, 2, 3}, {2000, 20,
 constexpr int kSkillLearnPrice[4] = {50, 300, 10'000, 30'000};
 constexpr int kBombDefaultDamage = 5000;
 constexpr int kBombSlot = 7;
+// The cool-down bonuses can add past 100%; a skill still needs one shot between casts, or its
+// bar and button lose their meaning (and the panel would show a negative count).
+constexpr float kMinSkillCharge = 1.0f;
 
 constexpr int kHirePrice[4] = {1'500, 50'000, 100'000, 150'000};
 constexpr int kDefaultWallHp = 10;
@@ -104,7 +109,7 @@ std::array<float, 2> DataBaseScript::GetData_Skill_Data_With_Upgrade(int s) cons
     const float a = float(Get_Data_Acc_SK_COLDTIME_Per() + GetData_SkinCL_Added_S_Coldtime_Per_Now());
     const float b = float(Get_Data_Acc_SK_DURATION_Per() + GetData_SkinCL_Added_S_Duration_Per_Now());
     const float u = float(GetData_Skill_Upgrade_Data_nowlv(kSkills[s].charge_slot));
-    const float charge = (C + (C * u) / -100.0f) - C * a / 100.0f;
+    const float charge = std::max(kMinSkillCharge, (C + (C * u) / -100.0f) - C * a / 100.0f);
     float duration = D;
     if (kSkills[s].duration_slot >= 0) {
         const float v = float(GetData_Skill_Upgrade_Data_nowlv(kSkills[s].duration_slot));

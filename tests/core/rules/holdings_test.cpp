@@ -158,6 +158,25 @@ TEST_F(Holdings, SkillChargeAndDurationAfterUpgradesAndBonuses) {
     EXPECT_EQ(db->GetData_Skill_Data_With_Upgrade(4), (std::array<float, 2>{0, 0}));
 }
 
+// Maxed sub-skills plus cool-down accessories can take more than the whole base value off; the
+// charge stops at one shot, never at zero or below.
+TEST_F(Holdings, SkillChargeNeverDropsBelowOneShot) {
+    struct Case {
+        int sub_skill, accessory;
+        float charge;
+    };
+    const Case cases[] = {
+        {50, 49, 20},  // just short of the whole value: the formula as it stands
+        {50, 50, 1},   // exactly the whole value
+        {50, 70, 1},   // past it: was -400
+    };
+    for (const auto& c : cases) {
+        data->Skill_Lv[0] = c.sub_skill;
+        data->Accessories_Lv[11] = c.accessory;
+        EXPECT_EQ(db->GetData_Skill_Data_With_Upgrade(0)[0], c.charge) << c.accessory;
+    }
+}
+
 TEST_F(Holdings, UnlockLevelsComeFromTheLobby) {
     unlocks.LV_SKILL_1 = 5;
     unlocks.LV_SKILL_4 = 20;
