@@ -82,6 +82,26 @@ TEST_F(Lobby, BackKeyClosesOneThingAtATime) {
     EXPECT_EQ(ui().UI_0_STATE, UI::Normal);
 }
 
+// The weapon panel's dialogs stand over the panel: back closes the dialog, then the panel.
+TEST_F(Lobby, BackKeyClosesAWeaponDialogBeforeItsPanel) {
+    ui().selectbot(UI::Weapon);
+    for (auto open :
+         {&UI::SelectInven_2_break_on, &UI::SelectInven_2_Upgrade_on, &UI::SelectInven_2_ChangeSp_on}) {
+        (ui().*open)();
+        const int dialog = ui().UI_2_IN_STATE_BREAK;
+        ASSERT_NE(dialog, 0);
+        ASSERT_TRUE(shown(ui().UI_2_BREAK.at(std::size_t(dialog))));
+        back();
+        EXPECT_EQ(ui().UI_2_IN_STATE_BREAK, 0);
+        EXPECT_FALSE(shown(ui().UI_2_BREAK.at(std::size_t(dialog))));
+        EXPECT_TRUE(ui().UI_1_STATE_BOOL) << dialog;
+        EXPECT_TRUE(shown(ui().UI_1[UI::Weapon]));
+    }
+    back();
+    EXPECT_FALSE(ui().UI_1_STATE_BOOL);
+    EXPECT_EQ(ui().UI_0_STATE, UI::Normal);
+}
+
 TEST_F(Lobby, PanelsOpenWithTheirResetsAndPopupsLockThem) {
     ui().UI_7_IN_STATE = 3;  // the weapon-book detail was last shown
     ui().selectbot(UI::Book);

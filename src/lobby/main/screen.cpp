@@ -138,7 +138,11 @@ void GameScript_UI::Back_Key() {
             SetUI_1();
             break;
         case Normal:
-            if (UI_1_STATE_BOOL) {
+            // The weapon panel's upgrade, special-option and dismantle dialogs sit on top of the
+            // panel: back closes the dialog first, the panel on the next press.
+            if (UI_1_STATE_BOOL && UI_1_STATE == Weapon && UI_2_IN_STATE_BREAK != 0) {
+                SelectInven_2_break_close();
+            } else if (UI_1_STATE_BOOL) {
                 toclose();
             } else {
                 UI_0_STATE = Exit;
