@@ -276,24 +276,29 @@ void accessory_card(eng::Object& grid, int numb) {
     auto& card = o.add<Card>();
     card.Numb = numb;
     const float x0 = -kAccessoryCard.x / 2, y0 = kAccessoryCard.y / 2;
-    card.Sprite_Icon = kit::icon(o, "acc_" + std::to_string(numb), {60, 60});
-    card.Sprite_Icon->object().set_local_position({x0 + 44, y0 - 44});
-    // Room for a name on two lines: longer languages need it.
-    card.Label_Name = left_text(o, "", kit::look::kSmall, kit::look::title, {130, 44}, {x0 + 148, y0 - 30});
-    card.Label_INDEX = left_text(o, "", kit::look::kMinText, kit::look::soft, {196, 22}, {0, -6});
-    card.Label_VALUE = left_text(o, "", kit::look::kBody, kit::look::good, {196, 30}, {0, -38});
+    // The name across the top, on two lines when it needs them (soulstones and longer languages
+    // do); the icon and the level or lock under it.
+    ui::Label& name =
+        left_text(o, "", kit::look::kSmall, kit::look::title, {kAccessoryCard.x - 20, 44}, {0, y0 - 30});
+    name.valign = ui::VAlign::Top;
+    card.Label_Name = name;
+    const float row_y = 6;
+    card.Sprite_Icon = kit::icon(o, "acc_" + std::to_string(numb), {48, 48});
+    card.Sprite_Icon->object().set_local_position({x0 + 36, row_y});
+    card.Label_INDEX = left_text(o, "", kit::look::kMinText, kit::look::soft, {196, 22}, {0, -34});
+    card.Label_VALUE = left_text(o, "", kit::look::kBody, kit::look::good, {196, 30}, {0, -62});
     eng::Object& owned = node(o, "Owned", {130, 24});
-    owned.set_local_position({x0 + 148, y0 - 64});
+    owned.set_local_position({x0 + 140, row_y});
     card.Label_Now_Have_Max = left_text(owned, "", kit::look::kSmall, kit::look::gold, {130, 24}, {0, 0});
     card.Btn_Unlocked = owned;
     eng::Object& locked = node(o, "Locked", {130, 24});
-    locked.set_local_position({x0 + 148, y0 - 64});
+    locked.set_local_position({x0 + 140, row_y});
     kit::icon(locked, "ui_lock", {22, 22}).object().set_local_position({-52, 0});
     left_text(locked, words(text::ui::kLocked), kit::look::kMinText, kit::look::soft, {100, 22}, {14, 0});
     card.Btn_Locked = locked;
     // The level alone, over the icon's corner.
     ui::Label& lv = kit::text(o, "", kit::look::kMinText, kit::look::gold, {40, 20});
-    lv.object().set_local_position({x0 + 64, y0 - 70});
+    lv.object().set_local_position({x0 + 56, row_y - 18});
     card.Label_Now_Have = lv;
 }
 
@@ -349,9 +354,12 @@ eng::Object& accessory_page(eng::Object& parent) {
     auto& soul = draw_holder<Btn_Soulstone_buy>(stones, kit::Currency::Gold, (long long)kSoulstoneVault,
                                                 kBuySoulstone);
     ui::Label& vault = left_text(stones, "", kit::look::kBody, kit::look::gold, {300, 34}, {60, 0});
-    kit::text(stones, words(text::ui::kVault), kit::look::kSmall, kit::look::soft, {160, 30})
-        .object()
-        .set_local_position({-110, 0});
+    // The caption ends where the amount begins, whatever the language's length.
+    ui::Label& caption =
+        kit::text(stones, words(text::ui::kVault), kit::look::kSmall, kit::look::soft, {160, 30});
+    caption.align = ui::HAlign::Right;
+    caption.shrink_to_fit = true;
+    caption.object().set_local_position({-180, 0});
     soul.Label_Warehouse_Gold = vault;
     family_cards<Btn_Accessories_Soulstone>(rows, 70, db.MAX_ACCESSORIES_NUMB_SOULSTONE);
     return list.object();

@@ -96,8 +96,9 @@ void ability_row(eng::Object& list, int ability) {
     ui::Label& name = left_text(o, info(text::info::ability_name(ability)), kit::look::kBody,
                                 kit::look::title, {300, 30}, {x0 + 150, 20});
     row.Label_Name = name;
-    left_text(o, info(text::info::ability_info(ability)), kit::look::kSmall, kit::look::soft, {420, 26},
-              {x0 + 210, -20});
+    // The line runs on under the level and value, up to the price button.
+    left_text(o, info(text::info::ability_info(ability)), kit::look::kSmall, kit::look::soft, {550, 26},
+              {x0 + 275, -20});
     row.Label_Lv = left_text(o, "", kit::look::kBody, kit::look::gold, {80, 30}, {x0 + 350, 20});
     row.Label_Value = left_text(o, "", kit::look::kSmall, kit::look::text, {180, 28}, {x0 + 520, 20});
     ui::Button& up = action(o, currency_sprite(ability), ability_handler(ability));
@@ -110,17 +111,28 @@ void ability_row(eng::Object& list, int ability) {
     row.Btn_Max = max;
 }
 
-// Abilities by what they cost; 33..39 are empty slots.
-const std::vector<std::vector<int>>& ability_pages() {
-    static const std::vector<std::vector<int>> pages = [] {
-        std::vector<std::vector<int>> p(5);
-        for (int a = 0; a <= 3; ++a) p[0].push_back(a);
-        for (int a = 4; a <= 9; ++a) p[1].push_back(a);
-        for (int a = 10; a <= 19; ++a) p[2].push_back(a);
-        for (int a = 20; a <= 32; ++a) p[3].push_back(a);
-        for (int a = 40; a <= 47; ++a) p[4].push_back(a);
-        return p;
-    }();
+// One page for each currency, so a page's price buttons all show the same icon: skill points,
+// gems, gold, the extra hits' materials, silver and alien cores. 33..39 and 48.. are empty slots.
+struct AbilityPage {
+    int title;
+    std::vector<int> abilities;
+};
+
+std::vector<int> span(int first, int last) {
+    std::vector<int> out;
+    for (int a = first; a <= last; ++a) out.push_back(a);
+    return out;
+}
+
+const std::vector<AbilityPage>& ability_pages() {
+    static const std::vector<AbilityPage> pages{
+        {text::ui::kAbilityPageBasic, span(0, 3)},
+        {text::ui::kAbilityPagePower, {4, 5, 6, 8}},
+        {text::ui::kGold, {7, 9}},
+        {text::ui::kAbilityPageExtraHit, span(10, 19)},
+        {text::ui::kAbilityPageLab, span(20, 32)},
+        {text::ui::kAbilityPageAlienTech, span(40, 47)},
+    };
     return pages;
 }
 
@@ -130,9 +142,21 @@ void build_ability_pages(UI& s) {
         eng::Object& page = *s.UI_1_1_IN[k];
         ui::ScrollList& list = kit::scroll_list(page, kList);
         ui::anchor(list.object(), AnchorX::Right, AnchorY::Bottom, {0, 0});
-        for (int a : pages[k]) ability_row(list.content(), a);
+        for (int a : pages[k].abilities) ability_row(list.content(), a);
     }
 }
+
+}  // namespace
+
+std::vector<std::string> ability_page_titles() {
+    std::vector<std::string> out;
+    for (const AbilityPage& p : ability_pages()) out.push_back(words(p.title));
+    return out;
+}
+
+std::vector<int> ability_page(std::size_t page) { return ability_pages().at(page).abilities; }
+
+namespace {
 
 // ---- skills ----
 

@@ -20,6 +20,7 @@
 #include "scenes/battle/items.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/lobby/field.hpp"
+#include "scenes/lobby/hero_tab.hpp"
 #include "scenes/lobby/hunting_tab.hpp"
 #include "scenes/lobby/material_panel.hpp"
 #include "scenes/lobby/options_tab.hpp"
@@ -51,7 +52,10 @@ constexpr Vec2 kSubTab{170, 52};
 // A locked sub-tab's padlock sits on its corner, clear of the tab's words.
 constexpr Vec2 kSubTabLock{28, 28}, kSubTabLockAt{kSubTab.x / 2 - 8, kSubTab.y / 2 - 8};
 constexpr Vec2 kCard{640, 320};
-constexpr Vec2 kSpChip{110, 44}, kVaultChip{134, 44};
+// The experience bar gives up some width so that the vault's chip holds a sum in the hundreds of
+// billions at full size.
+constexpr Vec2 kExpBar{180, 26}, kSpChip{110, 44}, kVaultChip{194, 44};
+constexpr float kSpChipAt = 118 + kExpBar.x + 12;
 
 std::string words(int id) { return DataTableManager::Instance().GetLanguageData(id); }
 std::string info(int id) { return DataTableManager::Instance().GetInfortextData(id); }
@@ -136,10 +140,10 @@ void build_top_bar(eng::Object& root, UI& s, GameScript_QVN* wallet) {
     kit::panel(lv, {96, 46}, kit::PanelKind::Inner).color = eng::Color::hex(0x2f6fd8);
     s.Label_LV = kit::text(lv, "LV.0", kit::look::kBody, kit::look::text, {90, 40});
 
-    eng::Object& exp = node(bar, "Exp", {240, 26});
+    eng::Object& exp = node(bar, "Exp", kExpBar);
     ui::anchor(exp, AnchorX::Left, AnchorY::Middle, {118, 0});
-    s.Bar_Exp = kit::bar(exp, {240, 26}, kit::BarColor::Green);
-    s.Label_Exp = kit::text(exp, "0.00%", kit::look::kSmall, kit::look::text, {230, 24});
+    s.Bar_Exp = kit::bar(exp, kExpBar, kit::BarColor::Green);
+    s.Label_Exp = kit::text(exp, "0.00%", kit::look::kSmall, kit::look::text, {kExpBar.x - 10, 24});
 
     // Gold, gems, silver and purple from the right edge.
     struct Money {
@@ -171,7 +175,7 @@ void build_top_bar(eng::Object& root, UI& s, GameScript_QVN* wallet) {
 
     // Skill points waiting to be spent, blinking while there are any.
     eng::Object& sp = node(bar, "SkillPoints", kSpChip);
-    ui::anchor(sp, AnchorX::Left, AnchorY::Middle, {370, 0});
+    ui::anchor(sp, AnchorX::Left, AnchorY::Middle, {kSpChipAt, 0});
     kit::panel(sp, kSpChip, kit::PanelKind::Inner);
     ui::Label& sp_name =
         kit::text(sp, words(text::ui::kSkillPointsShort), kit::look::kSmall, kit::look::soft, {40, 30});
@@ -183,7 +187,7 @@ void build_top_bar(eng::Object& root, UI& s, GameScript_QVN* wallet) {
 
     // Gold earned above the cap waits here until the player takes it into the hand.
     eng::Object& vault = node(bar, "GoldAdded", kVaultChip);
-    ui::anchor(vault, AnchorX::Left, AnchorY::Middle, {370 + kSpChip.x + 10, 0});
+    ui::anchor(vault, AnchorX::Left, AnchorY::Middle, {kSpChipAt + kSpChip.x + 10, 0});
     ui::Button& take = kit::button(vault, "", kit::Style::Orange, "withdraw_gold", 0, kVaultChip);
     kit::icon(take.object(), "gold_icon_1", {28, 28})
         .object()
@@ -417,9 +421,7 @@ void build_panels(eng::Object& root, UI& s) {
                 gate_tab(s, row, 1, 0);
                 s.RedIcon_0_Skill = kit::badge(row.tabs[1]->object()).object();
                 auto& abilities = *s.UI_1_IN[0];
-                std::vector<std::string> pages;
-                for (int id = text::ui::kAbilityPageBasic; id <= text::ui::kAbilityPageAlienTech; ++id)
-                    pages.push_back(words(id));
+                const std::vector<std::string> pages = ability_page_titles();
                 kit::TabRow& inner =
                     sub_tabs(abilities, abilities, s,
                              {pages, &UI::UI_1_1_IN, &UI::UI_1_1_IN_Sprite, "SelectInven_1_1_in"}, -4);

@@ -139,13 +139,15 @@ void build_main_view(eng::Object& view, W& w, eng::Object& c) {
     ui::anchor(st, AnchorX::Left, AnchorY::Top, {info_x, -62});
     w.StarOb = st;
 
-    eng::Object& diff = node(d, "Difference", {info_w, 34});
+    // The lock switch stands at the end of the stars' row, so the comparison stops short of it and
+    // the special option below gets the whole width.
+    eng::Object& diff = node(d, "Difference", {info_w - 64, 34});
     ui::anchor(diff, AnchorX::Left, AnchorY::Top, {info_x, -100});
     auto& up = kit::icon(diff, "arrow_up_green", {26, 26});
     ui::anchor(up.object(), AnchorX::Left, AnchorY::Middle);
     auto& down = kit::icon(diff, "arrow_down_red", {26, 26});
     ui::anchor(down.object(), AnchorX::Left, AnchorY::Middle);
-    auto& dl = label(diff, "", kit::look::kBody, kit::look::good, {info_w - 34, 34});
+    auto& dl = label(diff, "", kit::look::kBody, kit::look::good, {info_w - 64 - 34, 34});
     ui::anchor(dl.object(), AnchorX::Left, AnchorY::Middle, {32, 0});
     w.OB_UP_DAMAGE = up.object();
     w.OB_DOWN_DAMAGE = down.object();
@@ -154,7 +156,7 @@ void build_main_view(eng::Object& view, W& w, eng::Object& c) {
     // The lock switch: an open padlock while unlocked, the closed one while locked.
     ui::Button& lock = kit::button(d, "", kit::Style::Blue, W::tolock_msg, 0, {56, 56});
     lock.target = c.ref();
-    ui::anchor(lock.object(), AnchorX::Right, AnchorY::Top, {-12, -108});
+    ui::anchor(lock.object(), AnchorX::Right, AnchorY::Top, {-12, -58});
     auto& open_lock = kit::icon(lock.object(), "lock_small", {32, 32});
     open_lock.color = eng::colors::white.with_alpha(0.35f);
     auto& closed_lock = kit::icon(lock.object(), "ui_lock", {34, 34});
@@ -170,9 +172,10 @@ void build_main_view(eng::Object& view, W& w, eng::Object& c) {
         r.right.shrink_to_fit = true;
         w.Label_Weapon_Ability[i] = r.right;
     }
-    // The special option, when the weapon has one, under the comparison.
-    auto& sp = label(d, "", kit::look::kSmall + 2, kit::look::gold, {info_w - 60, 30});
-    ui::anchor(sp.object(), AnchorX::Left, AnchorY::Top, {info_x, -136});
+    // The special option, when the weapon has one, under the comparison; two lines for the
+    // longer languages.
+    auto& sp = label(d, "", kit::look::kSmall + 2, kit::look::gold, {info_w, 40});
+    ui::anchor(sp.object(), AnchorX::Left, AnchorY::Top, {info_x, -134});
     w.Label_Weapon_Ability[4] = sp;
     w.UIOB_SP_VIEW = sp.object();
 
