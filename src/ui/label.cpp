@@ -34,6 +34,7 @@ eng::TextStyle style_of(const Label& l) {
     s.outline_color = l.outline_color;
     s.align = align_of(l.align);
     s.box.size = l.font_size;
+    s.box.min_size = l.min_font_size;
     s.box.bounds = {std::max(0.f, l.size.x), std::max(0.f, l.size.y)};
     s.box.wrap = l.wrap;
     s.box.shrink = l.shrink_to_fit;

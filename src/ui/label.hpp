@@ -22,7 +22,8 @@ class Label : public Widget {
     explicit Label(std::string text, float font_size = 24);
 
     std::string text;
-    float font_size = 24;       // canvas pixels; never below 16 on screen
+    float font_size = 24;       // canvas pixels
+    float min_font_size = 16;   // shrinking stops here; small print such as a banner's may go to 12
     std::string font = "body";  // "body" or "title"; missing glyphs fall back to other fonts
     Color outline_color = eng::colors::black;
     float outline = 0;  // canvas pixels; 0 draws no outline

@@ -139,6 +139,9 @@ void build_banner(eng::Object& screen, ads::BannerSize size) {
         kit::text(frame, words(text::ui::kTipFirst), kit::look::kMinText, kit::look::text, {260, 44});
     tip.wrap = true;
     tip.shrink_to_fit = true;
+    // The banner is a fixed 50 px strip: a longer tip, or a script with tall lines, takes its two
+    // lines in smaller print rather than being cut.
+    tip.min_font_size = 12;
     fit.frame = frame;
     fit.tip = tip;
 }
