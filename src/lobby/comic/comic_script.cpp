@@ -63,6 +63,8 @@ void Comic_Script::End() {
 
 Comic_Script2::Comic_Script2() { on(msg::toend, &Comic_Script2::End); }
 
+// The screen is kept from sleeping by the window for as long as the game runs, so a comic that
+// plays by itself needs nothing of its own for that.
 void Comic_Script2::start() { start_routine("Play", Play()); }
 
 float Comic_Script2::wait_of(int index) const {
