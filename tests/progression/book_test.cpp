@@ -8,7 +8,7 @@
 #include "core/tables/data_table_manager.hpp"
 #include "lobby/widgets/button_messages.hpp"
 #include "progression/books/books.hpp"
-#include "skin_lobby.hpp"
+#include "real_lobby.hpp"
 #include "ui/image.hpp"
 #include "ui/label.hpp"
 
@@ -16,7 +16,7 @@ namespace {
 
 const eng::Color kCyan{0, 1, 1, 1}, kGray{0.5f, 0.5f, 0.5f, 1}, kGreen{0, 1, 0, 1};
 
-class Books : public skintest::Lobby {
+class Books : public lobbytest::RealLobby {
   protected:
     DataBaseScript& rules() { return *DataBaseScript::instance; }
     template <class T>
@@ -165,6 +165,36 @@ TEST_F(Books, SetRowsCountMembersAndTheBonusListSumsCompleteSets) {
     lone.SETUI();
     EXPECT_NE(lone.Label_Name->text.find("(0/0)"), std::string::npos);
     EXPECT_EQ(lone.Label_SP_INDEX_VALUE->color, kGreen);
+}
+
+TEST_F(Books, MaterialCellsShowTheCountHeldAndPickTheirMaterial) {
+    auto& r = core::record();
+    r.Item_Material.at(3) = 7;
+    r.Item_Material.at(4) = 0;
+    screen().selectbot(GameScript_UI::Book);
+    const eng::Color yellow{1, 0.9216f, 0.0157f, 1};
+    struct Case {
+        int m;
+        const char* count;
+        eng::Color picture, count_colour;
+        float alpha;
+    };
+    for (const Case c : {Case{3, "7", eng::colors::white, yellow, 1.f}, Case{4, "0", kGray, kGray, 0.65f}}) {
+        SCOPED_TRACE(c.m);
+        auto& m = cell<Lobby_Mathave>(c.m);
+        EXPECT_EQ(m.Label_Z_Numb->text, c.count);
+        EXPECT_EQ(m.Label_No_Numb->text, "No." + std::to_string(c.m));
+        EXPECT_EQ(m.Sprite_Zombie->sprite, "m_" + std::to_string(c.m));
+        EXPECT_EQ(m.Sprite_Zombie->color, c.picture);
+        EXPECT_EQ(m.Label_Z_Numb->color, c.count_colour);
+        EXPECT_FLOAT_EQ(m.Sprite_Flame[0]->color.a, c.alpha);
+        EXPECT_FALSE(shown(m.OB_SELECTED));
+    }
+    // A tap on a cell picks its material for the lobby's material box.
+    press(numbered<Lobby_Mathave>(3).BTN_MAT);
+    EXPECT_EQ(screen().STATE_MAT_SELECT, 3);
+    EXPECT_TRUE(shown(cell<Lobby_Mathave>(3).OB_SELECTED));
+    EXPECT_FALSE(shown(cell<Lobby_Mathave>(4).OB_SELECTED));
 }
 
 }  // namespace

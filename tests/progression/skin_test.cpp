@@ -14,7 +14,7 @@
 #include "progression/shop/shop_script.hpp"
 #include "progression/skins/game_script_ui_skin.hpp"
 #include "progression/skins/skin_mix.hpp"
-#include "skin_lobby.hpp"
+#include "real_lobby.hpp"
 #include "ui/image.hpp"
 #include "ui/label.hpp"
 
@@ -78,10 +78,10 @@ TEST(SkinMixFill, AStaleFillTakesNothing) {
     EXPECT_EQ(r.Skin_Have.at(9), 0);
 }
 
-class SkinScreen : public skintest::Lobby {
+class SkinScreen : public lobbytest::RealLobby {
   protected:
     void SetUp() override {
-        skintest::Lobby::SetUp();
+        lobbytest::RealLobby::SetUp();
         ASSERT_TRUE(Shop_Script::instance) << "the mixes hand their results to the shop";
     }
     S& skin() { return *S::instance; }
@@ -299,6 +299,25 @@ TEST_F(SkinScreen, CellsShowOwnershipCopiesAndWearers) {
     EXPECT_TRUE(cell(1).UIOB_EQUIPED->active_self());  // the hero's, whose tab is open
     EXPECT_TRUE(cell(2).UIOB_EQUIPED_Other->active_self());
     EXPECT_FALSE(cell(2).UIOB_EQUIPED->active_self());
+}
+
+TEST_F(SkinScreen, AMixThatWentUpShowsTheSuccessCard) {
+    struct Case {
+        int success;
+        const char* sheet;
+    };
+    for (const Case c : {Case{1, "Draw_Weapon_Success"}, Case{0, "Draw_Weapon"}}) {
+        SCOPED_TRACE(c.sheet);
+        Shop_Script::instance->BUY_SKIN_MIX(3, c.success);
+        run(0.1);
+        auto* card = newest<sheets::Draw_Weapon>();
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->object().name(), c.sheet);
+        EXPECT_EQ(row(card->SkinNumber).S_STAR, 3);
+        eng::Object* great = card->object().find("Great");
+        EXPECT_EQ(great && great->active_self(), c.success == 1);
+        close_sheets();
+    }
 }
 
 }  // namespace

@@ -441,6 +441,7 @@ inline constexpr int kPaperDraw10 = 2418;
 inline constexpr int kPaperHeld = 2419;
 inline constexpr int kSheetGallery = 2420;
 inline constexpr int kSheetMixedFast = 2421;
+inline constexpr int kSheetMixSuccess = 2422;
 
 // The skin screen's mixes and the book tab.
 inline constexpr int kMixHint = 2440;

@@ -83,6 +83,7 @@ void GameScript_UI_Blueprint::Check_UI_Btn_Blueprint() {
         mat_numb[i] = wallet().Now_Material(mat_index[i]);
         paint(Label_Buy_Blueprint[i], Sprite_Btn_Buy_Blueprint[i], buy_one_price, mat_numb[i]);
         paint(Label_Buy_Blueprint_10x[i], Sprite_Btn_Buy_Blueprint_10x[i], buy_ten_price, mat_numb[i]);
+        if (Label_Held[i]) Label_Held[i]->text = std::to_string(mat_numb[i]);
     }
 }
 

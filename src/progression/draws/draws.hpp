@@ -26,6 +26,7 @@ class GameScript_UI_Blueprint : public eng::Component {
     eng::Template OB_BP_BUY, OB_BP_BUY_10X;  // Draw_Blueprint and Draw_Blueprint_10X sheets
     std::array<eng::Ref<ui::Image>, kGrades> Sprite_Btn_Buy_Blueprint, Sprite_Btn_Buy_Blueprint_10x;
     std::array<eng::Ref<ui::Label>, kGrades> Label_Buy_Blueprint, Label_Buy_Blueprint_10x;
+    std::array<eng::Ref<ui::Label>, kGrades> Label_Held;           // optional: the papers held of each grade
     int buy_price_white_paper = 0, buy_price_white_paper_10x = 0;  // gems
     int buy_one_price = 0, buy_ten_price = 0;                      // papers of the draw's grade
     std::array<int, kGrades> mat_index{}, mat_numb{};

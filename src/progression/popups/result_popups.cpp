@@ -13,6 +13,7 @@
 #include "lobby/effect_manager.hpp"
 #include "lobby/gates/unlock_lv_manager.hpp"
 #include "lobby/main/game_script_ui.hpp"
+#include "progression/sheets/result_sheets.hpp"
 #include "ui/image.hpp"
 #include "ui/label.hpp"
 
@@ -93,6 +94,7 @@ void Result_Popup::release_lobby() {
     holding_ = false;
     for (Result_Popup* other : open_popups())
         if (other != this && other->holding_) return;
+    if (sheets::any_holding()) return;  // a result sheet under this popup keeps the lobby held
     if (auto* screen = GameScript_UI::instance.get()) screen->UI_ACTIVE = true;
 }
 

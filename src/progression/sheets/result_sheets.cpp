@@ -77,6 +77,12 @@ eng::Object& open(const eng::Template& t) {
     return w.instantiate(t, parent);
 }
 
+bool any_holding() {
+    for (const Sheet_Base* s : standing())
+        if (s->holds_lobby()) return true;
+    return false;
+}
+
 // ---- open and close ----
 
 Sheet_Base::Sheet_Base() {
@@ -161,6 +167,8 @@ void Sheet_Reveal::reveal(std::vector<eng::Ref<eng::Object>> cards, std::vector<
         if (c) c->set_local_scale({0, 0});
     shown_ = 0;
     done_ = false;
+    // Skipping is worth a word only when there is more than one card to wait for.
+    if (Skip_Hint) Skip_Hint->set_active(cards_.size() > 1);
     start_routine("Reveal", Run());
 }
 
@@ -209,6 +217,7 @@ void Sheet_Reveal::Skip_Reveal() {
 void Sheet_Reveal::finish() {
     if (done_) return;
     done_ = true;
+    if (Skip_Hint) Skip_Hint->set_active(false);
     if (auto done = std::exchange(on_done, nullptr)) done();
 }
 
@@ -270,7 +279,6 @@ void Draw_Blueprint::paint(int grade) {
     tint(Label_ItemName, c);
     tint(Sprite_Glow, c);
     tint(Sprite_Flame, c);
-    SetStar_Sprite(grade);
 }
 
 void Draw_Blueprint::SetWeapon(const std::vector<int>& first_and_weapon) {

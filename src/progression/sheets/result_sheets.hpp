@@ -26,10 +26,11 @@ class Label;
 
 namespace sheets {
 
-// The thirteen templates, filled by the lobby's scene code when the game assembles. Senders keep
+// The templates, filled by the lobby's scene code when the game assembles. Senders keep
 // copies in their own template fields (OB_SKIN_BUY, OB_BP_BUY_10X...).
 struct Templates {
     eng::Template Draw_Weapon, Draw_Weapon_10X, Draw_Weapon_50X, Draw_Weapon_220X;
+    eng::Template Draw_Weapon_Success;  // the skin card under its own title, for a single mix gone up
     eng::Template Draw_Weapon_5X_MIX, Draw_Weapon_11X_MIX, Draw_Weapon_50X_Mix, Mix_Skin_55X_Fast;
     eng::Template UI_Stone_Draw, Draw_Stone_10X, Draw_Stone_220X;
     eng::Template Draw_Blueprint, Draw_Blueprint_10X;
@@ -38,6 +39,10 @@ Templates& templates();
 
 // Instantiates a sheet over the lobby's popups (on the canvas when there is no lobby).
 eng::Object& open(const eng::Template& t);
+
+// Whether a sheet or a single card standing now holds the lobby; the result popups ask before they
+// free it.
+bool any_holding();
 
 // What every card and sheet shares: holding the lobby, the close button and the timed close.
 class Sheet_Base : public eng::Component {
@@ -75,9 +80,10 @@ class Sheet_Base : public eng::Component {
 // single card's template adds one too, and the card pops its child "Card" when it opens.
 class Sheet_Reveal : public eng::Component {
   public:
-    double Step = 0.12;             // seconds between cards
-    double Pop_Time = 0.22;         // one card's pop
-    std::function<void()> on_done;  // once every card shows (the template's timed close starts here)
+    double Step = 0.12;               // seconds between cards
+    double Pop_Time = 0.22;           // one card's pop
+    std::function<void()> on_done;    // once every card shows (the template's timed close starts here)
+    eng::Ref<eng::Object> Skip_Hint;  // shown while the cards of a sheet are being dealt
 
     Sheet_Reveal();
     void reveal(std::vector<eng::Ref<eng::Object>> cards, std::vector<int> grades);

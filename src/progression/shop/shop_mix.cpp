@@ -36,7 +36,7 @@ void Shop_Script::BUY_SKIN_MIX(int STAR_NUMB_, int SUCCESS_) {
     const int id = draw(STAR_NUMB_, 1, false).ids.front();
     after_grants();
     const auto& t = sheets::templates();
-    eng::Object& sheet = Make_Sheet(SUCCESS_ != 0 ? or_default(OB_SKIN_MIX_SUCCESS, t.Draw_Weapon)
+    eng::Object& sheet = Make_Sheet(SUCCESS_ != 0 ? or_default(OB_SKIN_MIX_SUCCESS, t.Draw_Weapon_Success)
                                                   : or_default(OB_SKIN_MIX, t.Draw_Weapon));
     sheet.send(msg::SetWeapon, id);
     Refresh_Hero();

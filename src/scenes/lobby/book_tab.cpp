@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/messages.hpp"
 #include "core/rules/data_base_script.hpp"
 #include "core/tables/data_table_manager.hpp"
 #include "core/text/text_ids.hpp"
@@ -43,6 +44,9 @@ constexpr float kMembersWidth = 6 * (kMember.x + 8) + 5 * kMemberGap;
 constexpr float kSetText = kSetRow.x - kMembersWidth - 14 - 28;
 constexpr float kStatusWidth = 400;
 constexpr Vec2 kDetailStats{520, 44};
+constexpr Vec2 kMaterialCell{104, 130};
+constexpr Vec2 kMaterialPicture{88, 88};
+constexpr int kMaterialColumns = 10;
 
 Vec2 size_of(eng::Object& o) {
     if (auto* w = o.get<ui::Widget>(); w && w->size.x > 0 && w->size.y > 0) return w->size;
@@ -254,11 +258,13 @@ class No_Bonus_Note : public eng::Component {
     }
 };
 
-class Book_Skin_Pages : public eng::Component {
+// Two pages under one book tab with their own tab row: the skins and their sets, the zombies and
+// the materials they drop.
+class Book_Inner_Pages : public eng::Component {
   public:
-    static constexpr eng::Message<int> show_msg{"book_skin_page"};
+    static constexpr eng::Message<int> show_msg{"book_inner_page"};
     std::array<eng::Ref<eng::Object>, 2> pages;
-    Book_Skin_Pages() {
+    Book_Inner_Pages() {
         on(show_msg, [this](int n) {
             for (std::size_t i = 0; i < pages.size(); ++i)
                 if (eng::Object* p = pages[i].get()) p->set_active(int(i) == n);
@@ -326,25 +332,88 @@ void build_sets(eng::Object& page, Vec2 size) {
             label(lines.content(), "", kit::look::kBody, kit::look::good, {kStatusWidth - 48, 32});
 }
 
-void build_skin_book(eng::Object& page) {
-    const Vec2 size = size_of(page);
-    const float tabs_h = 60;
-    auto& pages = page.add<Book_Skin_Pages>();
-    kit::TabRow& tabs = kit::tab_row(page, {words(text::ui::kBookSkins), words(text::ui::kSubSkinSets)},
-                                     Book_Skin_Pages::show_msg, page.ref(), 0, {170, 52});
-    ui::anchor(tabs.object(), AnchorX::Left, AnchorY::Top, {0, 0});
-    const Vec2 inner{size.x, size.y - tabs_h};
-    eng::Object& skins_page = node(page, "Skins", inner);
-    ui::anchor(skins_page, AnchorX::Center, AnchorY::Bottom);
-    eng::Object& sets_page = node(page, "Sets", inner);
-    ui::anchor(sets_page, AnchorX::Center, AnchorY::Bottom);
-    pages.pages = {skins_page.ref(), sets_page.ref()};
+constexpr float kInnerTabs = 60;
 
-    eng::Object& grid = book_grid(skins_page, inner);
+// The page's own tab row over two pages; the second starts hidden.
+std::array<eng::Object*, 2> inner_pages(eng::Object& page, const std::array<int, 2>& titles,
+                                        const std::array<const char*, 2>& names) {
+    const Vec2 size = size_of(page);
+    auto& pages = page.add<Book_Inner_Pages>();
+    kit::TabRow& tabs = kit::tab_row(page, {words(titles[0]), words(titles[1])}, Book_Inner_Pages::show_msg,
+                                     page.ref(), 0, {170, 52});
+    ui::anchor(tabs.object(), AnchorX::Left, AnchorY::Top, {0, 0});
+    const Vec2 inner{size.x, size.y - kInnerTabs};
+    std::array<eng::Object*, 2> out{};
+    for (std::size_t i = 0; i < 2; ++i) {
+        out[i] = &node(page, names[i], inner);
+        ui::anchor(*out[i], AnchorX::Center, AnchorY::Bottom);
+        pages.pages[i] = out[i]->ref();
+    }
+    out[1]->set_active(false);
+    return out;
+}
+
+void build_skin_book(eng::Object& page) {
+    const auto [skins_page, sets_page] =
+        inner_pages(page, {text::ui::kBookSkins, text::ui::kSubSkinSets}, {"Skins", "Sets"});
+    const Vec2 inner = size_of(*skins_page);
+    eng::Object& grid = book_grid(*skins_page, inner);
     for (const auto& [id, row] : DataTableManager::Instance().refSkin)
         if (id >= 1 && id < 200) book_cell(grid, Book::Skin, id);
-    build_sets(sets_page, inner);
-    sets_page.set_active(false);
+    build_sets(*sets_page, inner);
+}
+
+// ---- the materials held ----
+
+// A material cell: its picture in two frames, the count held, and a tap that shows it in the
+// lobby's material box.
+void material_cell(eng::Object& grid, int m) {
+    eng::Object& o = node(grid, "Material_" + std::to_string(m), kMaterialCell);
+    auto& cell = o.add<Lobby_Mathave>();
+    cell.Numb = m;
+    Framed f = framed(o, kMaterialPicture);
+    ui::anchor(f.rim.object(), AnchorX::Center, AnchorY::Top);
+    cell.Sprite_Flame[0] = f.rim;
+    cell.Sprite_Zombie = f.picture;
+    auto& edge = kit::icon(f.rim.object(), "ui_cell_selected", kMaterialPicture + Vec2{8, 8});
+    edge.type = ui::ImageType::Sliced;
+    edge.preserve_aspect = false;
+    cell.Sprite_Flame[1] = edge;
+    edge.object().set_sibling_index(1);  // over the back, under the picture
+    auto& no = label(f.rim.object(), "", kit::look::kMinText, kit::look::soft, {70, 22});
+    ui::anchor(no.object(), AnchorX::Left, AnchorY::Top, {6, -2});
+    cell.Label_No_Numb = no;
+    cell.OB_LOCKED = kit::icon(f.rim.object(), "ui_lock", {36, 36}).object();
+    auto& selected = kit::icon(o, "ui_cell_selected", kMaterialPicture + Vec2{16, 16});
+    selected.type = ui::ImageType::Sliced;
+    selected.preserve_aspect = false;
+    selected.color = kit::look::good;
+    ui::anchor(selected.object(), AnchorX::Center, AnchorY::Top, {0, 4});
+    cell.OB_SELECTED = selected.object();
+    auto& count =
+        label(o, "", kit::look::kBody, kit::look::gold, {kMaterialCell.x - 8, 30}, ui::HAlign::Center);
+    ui::anchor(count.object(), AnchorX::Center, AnchorY::Bottom, {0, 2});
+    cell.Label_Z_Numb = count;
+    // The whole cell takes the tap.
+    eng::Object& tap = node(o, "Pick", kMaterialCell);
+    tap.add<ui::Image>("null").size = kMaterialCell;
+    parts::bind(tap, std::string(msg::mat_btn.name), the_screen);
+    cell.BTN_MAT = tap;
+}
+
+// The zombie book and, beside it, the materials held, which the zombies drop.
+void build_zombie_book(eng::Object& page) {
+    const auto [zombies_page, materials_page] =
+        inner_pages(page, {text::ui::kSubZombies, text::ui::kSubMaterials}, {"Zombies", "Materials"});
+    const Vec2 inner = size_of(*zombies_page);
+    eng::Object& zgrid = book_grid(*zombies_page, inner);
+    for (int z = 1; z <= kZombies; ++z) book_cell(zgrid, Book::Zombie, z);
+
+    ui::ScrollList& list = kit::scroll_list(*materials_page, inner, 0);
+    ui::anchor(list.object(), AnchorX::Center, AnchorY::Bottom);
+    eng::Object& mgrid = kit::grid(list.content(), kMaterialCell, kMaterialColumns, {10, 10});
+    for (const auto& [m, row] : DataTableManager::Instance().refMaterial)
+        if (m >= 1 && m < 100) material_cell(mgrid, m);
 }
 
 }  // namespace
@@ -367,9 +436,7 @@ void build_book_pages(eng::Object& body) {
     for (int w = 1; w <= max_weapon; ++w)
         if (DataTableManager::Instance().refWeapons.contains(w)) book_cell(wgrid, Book::Weapon, w);
 
-    eng::Object& zombies = page(words(text::ui::kSubZombies));
-    eng::Object& zgrid = book_grid(zombies, size);
-    for (int z = 1; z <= kZombies; ++z) book_cell(zgrid, Book::Zombie, z);
+    build_zombie_book(page(words(text::ui::kSubZombies)));
 
     build_skin_book(page(words(text::ui::kTabFirst + 2)));
     build_detail(page("WeaponDetail"));

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/rules/data_base_script.hpp"
-#include "core/tables/data_table_manager.hpp"
 #include "core/text/text_ids.hpp"
 #include "engine/world.hpp"
 #include "lobby/main/game_script_ui.hpp"
 #include "progression/draws/draws.hpp"
 #include "progression/sheets/result_sheets.hpp"
 #include "scenes/kit/kit.hpp"
+#include "scenes/lobby/tab_parts.hpp"
 
 namespace scenes::lobby {
 namespace {
@@ -29,20 +29,10 @@ constexpr float kLeftWidth = 360;
 constexpr float kGap = 16;
 constexpr Vec2 kGradeRow{800, 56};
 constexpr Vec2 kDrawButton{200, 48};
+constexpr float kHeldAt = 184;  // the held count, right of the grade's stars
 
-std::string words(int id) { return DataTableManager::Instance->GetLanguageData(id); }
-
-eng::Object& node(eng::Object& parent, const std::string& name, Vec2 size) {
-    eng::Object& o = parent.world().create(name, &parent);
-    o.add<ui::Widget>().size = size;
-    return o;
-}
-
-ui::Label& left_text(eng::Object& parent, const std::string& s, float size, eng::Color c, Vec2 box) {
-    ui::Label& l = kit::text(parent, s, size, c, box);
-    l.align = ui::HAlign::Left;
-    return l;
-}
+using parts::node;
+using parts::words;
 
 // A draw button: the paper it spends and the label "price (held)".
 ui::Button& paper_button(eng::Object& parent, int grade, ui::Handler handler, eng::Object& target,
@@ -82,7 +72,8 @@ void white_paper_side(eng::Object& page, eng::Object& target) {
     ui::anchor(buttons, AnchorX::Center, AnchorY::Bottom, {0, 18});
     auto buy = [&](int label, int gems, const eng::Message<>& m) {
         eng::Object& line = kit::row(buttons, 10, kDrawButton.y);
-        left_text(line, words(label), kit::look::kBody, kit::look::text, {96, 36}).shrink_to_fit = true;
+        parts::left_text(line, words(label), kit::look::kBody, kit::look::text, {96, 36}, {0, 0}).shrink_to_fit =
+            true;
         kit::price_button(line, kit::Currency::Gem, gems, kit::Style::Blue, m, 0, {180, kDrawButton.y})
             .target = target.ref();
     };
@@ -98,8 +89,8 @@ void blueprint_side(eng::Object& page, GameScript_UI_Blueprint& bp) {
 
     eng::Object& head = node(side, "Head", {kGradeRow.x, 44});
     ui::anchor(head, AnchorX::Center, AnchorY::Top, {0, -10});
-    ui::Label& title = left_text(head, words(text::ui::kPaperBlueprintTitle), kit::look::kTitle,
-                                 kit::look::title, {300, 40});
+    ui::Label& title = parts::left_text(head, words(text::ui::kPaperBlueprintTitle), kit::look::kTitle,
+                                        kit::look::title, {300, 40}, {0, 0});
     ui::anchor(title.object(), AnchorX::Left, AnchorY::Middle, {16, 0});
     // Column heads over the two draw buttons.
     for (int k = 0; k < 2; ++k) {
@@ -124,6 +115,13 @@ void blueprint_side(eng::Object& page, GameScript_UI_Blueprint& bp) {
         eng::Object& stars = node(row, "Stars", {160, 30});
         kit::star_row(stars, g, 28);
         ui::anchor(stars, AnchorX::Left, AnchorY::Middle, {16, 0});
+        // The papers of this grade held, which the draws beside spend.
+        eng::Object& held = kit::row(row, 8, 36);
+        ui::anchor(held, AnchorX::Left, AnchorY::Middle, {kHeldAt, 0});
+        kit::icon(held, "m_" + std::to_string(29 + g), {34, 34}).preserve_aspect = true;
+        parts::left_text(held, words(text::ui::kPaperHeld), kit::look::kSmall, kit::look::soft, {70, 30},
+                         {0, 0});
+        bp.Label_Held[i] = &parts::left_text(held, "0", kit::look::kBody, kit::look::gold, {64, 32}, {0, 0});
         paper_button(row, g, GameScript_UI_Blueprint::buy_blueprint_10x_msg, bp.object(),
                      bp.Sprite_Btn_Buy_Blueprint_10x[i], bp.Label_Buy_Blueprint_10x[i]);
         ui::anchor(bp.Sprite_Btn_Buy_Blueprint_10x[i]->object(), AnchorX::Right, AnchorY::Middle, {-12, 0});

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/messages.hpp"
-#include "core/tables/data_table_manager.hpp"
 #include "core/text/text_ids.hpp"
 #include "engine/world.hpp"
 #include "lobby/main/game_script_ui.hpp"
@@ -13,6 +12,7 @@
 #include "progression/quests/quest_script.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/lobby/lobby_scene.hpp"
+#include "scenes/lobby/tab_parts.hpp"
 #include "ui/layout.hpp"
 
 namespace scenes::lobby {
@@ -22,6 +22,9 @@ using eng::Vec2;
 using ui::AnchorX;
 using ui::AnchorY;
 using UI = GameScript_UI;
+using parts::left_text;
+using parts::node;
+using parts::words;
 
 constexpr Vec2 kList{1192, 440};
 constexpr Vec2 kRow{1160, 100};
@@ -38,22 +41,6 @@ constexpr float kRewardNameX = -kRow.x / 2 + kTextX + kBar.x + 40 + kRewardName.
 constexpr std::array<const char*, quests::kQuests> kQuestIcons{
     "ticket_hunting", "ticket_raid", "ticket_defense", "ui_skull", "tab_craft", "m_25",
     "tab_skin",       "z1",          "tab_weapon",     "tab_base", "buff_5"};
-
-std::string words(int id) { return DataTableManager::Instance().GetLanguageData(id); }
-
-eng::Object& node(eng::Object& parent, const std::string& name, Vec2 size = {0, 0}) {
-    eng::Object& o = parent.world().create(name, &parent);
-    o.add<ui::Widget>().size = size;
-    return o;
-}
-
-ui::Label& left_text(eng::Object& parent, const std::string& s, float size, eng::Color c, Vec2 box, Vec2 at) {
-    ui::Label& l = kit::text(parent, s, size, c, box);
-    l.align = ui::HAlign::Left;
-    l.shrink_to_fit = true;
-    l.object().set_local_position(at);
-    return l;
-}
 
 eng::Object& at_right(eng::Object& o, float x) {
     ui::anchor(o, AnchorX::Right, AnchorY::Middle, {x, 0});

@@ -86,16 +86,33 @@ eng::Object& frame(eng::Object& o, int title, Vec2 size) {
     kit::panel(holder, size);
     ui::Label& t = kit::text(holder, words(title), kit::look::kTitle, kit::look::title, {size.x - 160, 40});
     ui::anchor(t.object(), AnchorX::Center, AnchorY::Top, {0, -14});
+    ui::pop_in(holder);
 
-    ui::Button& x = kit::button(holder, "", kit::Style::Red, msg::Desthis, 0, {52, 52});
+    // The buttons stand at their full size from the first frame, so that a tap while the panel
+    // pops in lands on them; they only fade in with it.
+    eng::Object& controls = node(o, "Controls", size);
+    ui::anchor(controls, AnchorX::Center, AnchorY::Middle);
+    ui::Button& x = kit::button(controls, "", kit::Style::Red, msg::Desthis, 0, {52, 52});
     x.target = o.ref();
     kit::icon(x.object(), "ui_close", {30, 30});
     ui::anchor(x.object(), AnchorX::Right, AnchorY::Top, {-10, -10});
 
-    ui::Button& ok = kit::button(holder, words(text::ui::kPopupOk), kit::Style::Green, msg::Desthis, 0, kOk);
+    ui::Button& ok =
+        kit::button(controls, words(text::ui::kPopupOk), kit::Style::Green, msg::Desthis, 0, kOk);
     ok.target = o.ref();
     ui::anchor(ok.object(), AnchorX::Center, AnchorY::Bottom, {0, 12});
-    ui::pop_in(holder);
+    controls.need<ui::Widget>().color.a = 0;
+    ui::tween_alpha(controls, 1, 0.14f, {.ease = ui::Ease::Out});
+
+    // Beside the OK button while the cards are still being dealt.
+    const Vec2 hint_box{(size.x - kOk.x) / 2 - 36, 30};
+    ui::Label& hint =
+        kit::text(controls, words(text::ui::kSheetTapToSkip), kit::look::kSmall, kit::look::soft, hint_box);
+    hint.align = ui::HAlign::Left;
+    hint.shrink_to_fit = true;
+    ui::anchor(hint.object(), AnchorX::Left, AnchorY::Bottom, {20, 24});
+    hint.object().set_active(false);
+    o.need<sheets::Sheet_Reveal>().Skip_Hint = hint.object().ref();
     return holder;
 }
 
@@ -196,13 +213,13 @@ void stone_face(eng::Object& card, sheets::UI_Stone_Draw& c, Vec2 size) {
     c.Label_Numb = &n;
 }
 
+// The paper pictures carry their grade's stars themselves: no star row under them.
 void blueprint_face(eng::Object& card, sheets::Draw_Blueprint& c, Vec2 size) {
-    Face f = face(card, size, true);
+    Face f = face(card, size, true, false);
     c.Sprite_Glow = f.glow;
     c.Sprite_Flame = f.flame;
     c.Sprite_Item = f.picture;
     c.Label_ItemName = f.name;
-    c.Sprite_Star = f.stars;
     // The caption sits across the paper's lower edge.
     const Vec2 cap{std::min(150.f, size.x - 30), 30};
     eng::Object& caption = node(card, "Caption", cap);
@@ -236,6 +253,17 @@ eng::Template skin_single() {
     return {"Draw_Weapon", [](eng::Object& o) {
                 auto& c = single<sheets::Draw_Weapon>(o, text::ui::kSheetNewSkin, kSingleFace);
                 skin_face(o.need("Card"), c, kSingleFace, true);
+            }};
+}
+
+// The single mix that came out a grade higher: the same card under its own title, with the great
+// plate standing from the start.
+eng::Template skin_success() {
+    return {"Draw_Weapon_Success", [](eng::Object& o) {
+                auto& c = single<sheets::Draw_Weapon>(o, text::ui::kSheetMixSuccess, kSingleFace);
+                eng::Object& card = o.need("Card");
+                skin_face(card, c, kSingleFace, true);
+                great_plate(card, kSingleFace).set_active(true);
             }};
 }
 
@@ -381,6 +409,7 @@ void register_sheets() {
     constexpr int shop = GameScript_UI::Shop, skin = GameScript_UI::Skin, none = -1;
     Templates& t = templates();
     t.Draw_Weapon = skin_single();
+    t.Draw_Weapon_Success = skin_success();
     t.Draw_Weapon_10X =
         skin_sheet<Draw_Weapon_10X>("Draw_Weapon_10X", text::ui::kSheetSkins, k11, false, none);
     t.Draw_Weapon_50X =
@@ -515,6 +544,9 @@ class Sheets_Gallery : public eng::Component {
             case 14:
                 open(t.Draw_Blueprint_10X).send(msg::GETDATA_STAR, grades_of(10));
                 break;
+            case 15:
+                open(t.Draw_Weapon_Success).send(msg::SetWeapon, sample_skins(4)[3]);
+                break;
             default:
                 throw std::out_of_range("no sheet " + std::to_string(n));
         }
@@ -533,7 +565,7 @@ constexpr Sample kSamples[] = {
     {text::ui::kSheetStone, "1"},         {text::ui::kSheetStones, "11"},
     {text::ui::kSheetStoneGrades, "220"}, {text::ui::kSheetBlueprint, "1"},
     {text::ui::kSheetBlueprints, "10"},   {text::ui::kPaperWhiteTitle, "1"},
-    {text::ui::kPaperWhiteTitle, "10"},
+    {text::ui::kPaperWhiteTitle, "10"},   {text::ui::kSheetMixSuccess, "1"},
 };
 
 void build_gallery(eng::World& world) {
