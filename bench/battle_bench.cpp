@@ -5,11 +5,13 @@
 // is the part of drawing that makes the draw list, "device" the rest (the GL driver rasterising).
 // The budget: update + build at most 2 ms median and 4 ms at the 99th percentile, in at most 50
 // draw calls.
+// The cpu_ counters count the main thread's processor time instead, steadier on a busy machine.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -130,16 +132,24 @@ struct Fight {
 void BM_WorstFight(benchmark::State& state) {
     Fight fight;
     auto& renderer = fight.game->world().service<eng::Renderer>();
-    std::vector<double> total, update, draw, build, device, budget;
+    std::vector<double> total, update, draw, build, device, budget, update_cpu, build_cpu, budget_cpu;
     using clock = std::chrono::steady_clock;
     auto ms = [](clock::time_point a, clock::time_point b) {
         return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    // The main thread's processor time, which a loaded machine does not inflate by making it wait.
+    auto cpu_ms = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
     };
     for (auto _ : state) {
         fight.prune();
         fight.top_up();
         const auto t0 = clock::now();
+        const double c0 = cpu_ms();
         fight.game->frame(1.0 / 60);
+        const double c1 = cpu_ms();
         const auto t1 = clock::now();
         renderer.draw();
         const auto t2 = clock::now();
@@ -149,6 +159,9 @@ void BM_WorstFight(benchmark::State& state) {
         build.push_back(renderer.build_ms());
         device.push_back(ms(t1, t2) - renderer.build_ms());
         budget.push_back(ms(t0, t1) + renderer.build_ms());
+        update_cpu.push_back(c1 - c0);
+        build_cpu.push_back(renderer.build_cpu_ms());
+        budget_cpu.push_back(c1 - c0 + renderer.build_cpu_ms());
     }
     auto stats = [&](std::vector<double>& v, const std::string& name) {
         if (v.empty()) return;
@@ -173,6 +186,9 @@ void BM_WorstFight(benchmark::State& state) {
     stats(build, "build");    // making the draw list: layers, sorting, batching, vertices
     stats(device, "device");  // the device drawing it
     stats(budget, "budget");  // update + build
+    stats(update_cpu, "cpu_update");
+    stats(build_cpu, "cpu_build");
+    stats(budget_cpu, "cpu_budget");
     state.counters["draw_calls"] = renderer.draw_calls();
     state.counters["objects"] = double(fight.game->world().object_count());
     state.counters["enemies"] = double(fight.game->world().find_all_with_tag("ENEMY").size());

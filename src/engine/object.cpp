@@ -75,12 +75,29 @@ Object::Object(World& world, std::string name, long long seq)
 
 Object::~Object() { life_->alive = false; }
 
+namespace {
+Object::Pose compose(const Object::Pose& p, Vec2 pos, float rot, Vec2 scale) {
+    return {p.position + rotate({pos.x * p.scale.x, pos.y * p.scale.y}, p.rotation),
+            p.rotation + rot,
+            {p.scale.x * scale.x, p.scale.y * scale.y}};
+}
+}  // namespace
+
 Object::Pose Object::world_pose() const {
     if (!parent_) return {local_pos_, local_rot_, local_scale_};
-    const Pose p = parent_->world_pose();
-    return {p.position + rotate({local_pos_.x * p.scale.x, local_pos_.y * p.scale.y}, p.rotation),
-            p.rotation + local_rot_,
-            {p.scale.x * local_scale_.x, p.scale.y * local_scale_.y}};
+    return compose(parent_->world_pose(), local_pos_, local_rot_, local_scale_);
+}
+
+const Object::DrawnPose& Object::drawn_pose(unsigned pass) const {
+    if (drawn_pass_ == pass) return drawn_;
+    if (!parent_) {
+        drawn_ = {{local_pos_, local_rot_, local_scale_}, draw_offset_};
+    } else {
+        const DrawnPose& p = parent_->drawn_pose(pass);
+        drawn_ = {compose(p.pose, local_pos_, local_rot_, local_scale_), p.offset + draw_offset_};
+    }
+    drawn_pass_ = pass;
+    return drawn_;
 }
 
 Vec2 Object::position() const { return world_pose().position; }

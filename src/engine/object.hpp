@@ -196,6 +196,15 @@ class Object {
   private:
     friend class World;
     friend class Component;
+    friend class Renderer;
+    // The world pose and the draw offset, kept for one draw pass so that siblings and a strip's
+    // parts share their parents' walk. A pass number is never reused, so the next pass finds
+    // whatever moved in between.
+    struct DrawnPose {
+        Pose pose;
+        Vec2 offset;
+    };
+    const DrawnPose& drawn_pose(unsigned pass) const;
     bool deliver(std::string_view name, const MessageArg& arg, Receiver receiver);
     void adopt(std::unique_ptr<Component> c);
     void become_active();
@@ -214,6 +223,8 @@ class Object {
     bool was_active_ = false;  // what active() was when the engine last acted on it
     bool pending_ = false;     // built by a scene or template that has not finished: wakes with it
     std::shared_ptr<Life> life_ = std::make_shared<Life>();
+    mutable DrawnPose drawn_{};
+    mutable unsigned drawn_pass_ = 0;
 };
 
 // ---- templates ----

@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <ctime>
 #include <map>
 #include <unordered_set>
 
@@ -199,6 +201,7 @@ struct Renderer::Impl {
         enum Kind : unsigned char { Sprite, Strip, Text } kind;
     };
     std::vector<Item> items;
+    unsigned pass = 0;  // the draw pass, for the poses objects keep
 
     // The frame being drawn.
     Letterbox lb;
@@ -213,6 +216,7 @@ struct Renderer::Impl {
     long long frames = 0;
     int draw_calls = 0;   // geometry submissions of the frame being drawn, or of the last one
     double build_ms = 0;  // of the last frame, before the device drew it
+    double build_cpu_ms = 0;
     std::unordered_set<std::string> reported;
 
     explicit Impl(World& w) : world(w) {}
@@ -431,26 +435,31 @@ struct Renderer::Impl {
         const AtlasSprite* a = s.lookup_.found;
         if (!a) return;
         const Vec2 pivot = (s.pivot == Vec2{0.5f, 0.5f} && a->info.has_pivot) ? a->info.pivot : s.pivot;
-        const Object& o = s.object();
-        const Object::Pose w = o.world_pose();
+        const Object::DrawnPose& d = s.object().drawn_pose(pass);
+        const Object::Pose& w = d.pose;
         Vec2 scale = w.scale;
         if (s.flip_x) scale.x = -scale.x;
         if (s.flip_y) scale.y = -scale.y;
-        world_quad(*a, w.position + o.draw_offset(), s.size, pivot, scale, w.rotation, s.color, s.flash,
-                   view);
+        world_quad(*a, w.position + d.offset, s.size, pivot, scale, w.rotation, s.color, s.flash, view);
     }
 
     void draw_part(SpriteStrip& s, int part, const CameraView& view) {
         const AtlasSprite* a = s.lookups_[std::size_t(part)].found;
         const SpriteStrip::Part& p = s.parts[std::size_t(part)];
         if (!a) return;
-        const Object::Pose w = s.object().world_pose();
+        const Object::DrawnPose& d = s.object().drawn_pose(pass);
+        const Object::Pose& w = d.pose;
         const Vec2 at = w.position + rotate({p.offset.x * w.scale.x, p.offset.y * w.scale.y}, w.rotation);
-        world_quad(*a, at + s.object().draw_offset(), p.size, {0.5f, 0.5f}, w.scale, w.rotation, p.color,
-                   colors::clear, view);
+        world_quad(*a, at + d.offset, p.size, {0.5f, 0.5f}, w.scale, w.rotation, p.color, colors::clear,
+                   view);
     }
 
     void draw_world(Renderer& self) {
+        // Transforms stand still while the list draws, so poses are found once a pass; the number
+        // is shared by every renderer so that an object never sees one twice.
+        static std::atomic<unsigned> passes{0};
+        pass = ++passes;
+        if (pass == 0) pass = ++passes;  // 0 is what a fresh object holds
         const Camera* cam = Camera::find_main(world);
         const CameraView view = cam ? cam->view() : CameraView{};
         items.clear();
@@ -621,6 +630,15 @@ Letterbox Renderer::letterbox() const {
 long long Renderer::frames() const { return impl_->frames; }
 int Renderer::draw_calls() const { return impl_->draw_calls; }
 double Renderer::build_ms() const { return impl_->build_ms; }
+double Renderer::build_cpu_ms() const { return impl_->build_cpu_ms; }
+
+namespace {
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+}  // namespace
 
 void Renderer::draw() {
     Impl& m = *impl_;
@@ -631,8 +649,10 @@ void Renderer::draw() {
     m.lb = Letterbox::fit(m.out_w, m.out_h);
     m.text_scale = m.lb.scale;
     const auto start = std::chrono::steady_clock::now();
+    const double cpu_start = thread_cpu_ms();
     m.render(*this, true);
     m.build_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    m.build_cpu_ms = thread_cpu_ms() - cpu_start;
     SDL_RenderPresent(m.device->sdl);
     ++m.frames;
 }

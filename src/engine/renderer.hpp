@@ -70,6 +70,9 @@ class Renderer : public DrawList {
     // Milliseconds the last drawn frame took to build what it sends (layers, sorting, batching,
     // vertices), before the device drew it.
     double build_ms() const;
+    // The same, counted in this thread's processor time: on a loaded machine it leaves out the
+    // time the thread waited for a core.
+    double build_cpu_ms() const;
     // Atlas pages on the drawing device now. A page goes up when a sprite on it is first drawn, so
     // pages that nothing on screen uses (another battle map's, say) cost no texture memory.
     int pages_loaded() const;

@@ -419,6 +419,41 @@ TEST_F(OffscreenFrame, EqualOrdersBatchByPageAndAStripDrawsItsParts) {
     EXPECT_TRUE(near(again.at(int(c.x), int(c.y)), 0, 255, 0)) << str(again.at(int(c.x), int(c.y)));
 }
 
+// Poses are found once a draw pass: a parent moved between two passes moves its children in the
+// second, whether it is drawn to the window or saved.
+TEST_F(OffscreenFrame, AParentMovedBetweenFramesMovesWhatItCarries) {
+    write("atlas.json", kFixture);
+    write_fixture_page(dir / "atlas_0.png");
+    write_fixture_page(dir / "atlas_1.png");
+    World w;
+    auto& r = w.service<Renderer>();
+    if (!r.ready()) GTEST_SKIP() << "no way to draw here";
+    r.load_atlas(dir.string());
+    auto& cam = w.create("camera").add<Camera>();
+    Object& carrier = w.create("carrier");
+    carrier.set_position({-4, 0});
+    w.create("load", &carrier).add<SpriteRenderer>("red");
+    auto& row = w.create("row", &carrier).add<SpriteStrip>();
+    row.parts = {{"red", {0, 2}, {0.5f, 0.5f}}};
+    w.frame(1 / 60.0);
+    r.draw();
+    const fs::path png = dir / "frame.png";
+    auto red_at = [&](Vec2 world_point) {
+        Pixels px(png);
+        const Vec2 c = cam.view().world_to_canvas(world_point);
+        return px.s && near(px.at(int(c.x), int(c.y)), 255, 0, 0);
+    };
+    for (float x : {4.f, -2.f}) {
+        carrier.set_position({x, 0});
+        w.frame(1 / 60.0);
+        r.draw();
+        ASSERT_TRUE(r.save_png(png.string()));
+        EXPECT_TRUE(red_at({x, 0})) << "the sprite follows to " << x;
+        EXPECT_TRUE(red_at({x, 2})) << "and the strip's part";
+        EXPECT_FALSE(red_at({-4, 0})) << "nothing stays where it was";
+    }
+}
+
 TEST_F(OffscreenFrame, AHitFlashLaysItsColourOverTheSpriteInTheSameBatch) {
     write("atlas.json", kFixture);
     write_fixture_page(dir / "atlas_0.png");
