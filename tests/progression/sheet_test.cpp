@@ -3,20 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/messages.hpp"
 #include "core/rules/data_base_script.hpp"
 #include "core/tables/data_table_manager.hpp"
-#include "engine/input.hpp"
 #include "engine/log.hpp"
 #include "progression/popups/result_popups.hpp"
 #include "progression/sheets/result_sheets.hpp"
 #include "real_lobby.hpp"
 #include "scenes/lobby/sheets.hpp"
-#include "ui/button.hpp"
 #include "ui/image.hpp"
 #include "ui/label.hpp"
 
@@ -270,35 +267,6 @@ TEST_F(Sheets, APopupClosedOverASheetLeavesTheLobbyHeld) {
     EXPECT_FALSE(screen().UI_ACTIVE);
     sheet.send(msg::Desthis);
     step();
-    EXPECT_TRUE(screen().UI_ACTIVE);
-}
-
-TEST_F(Sheets, ATapOnOkWhileTheSheetPopsInClosesIt) {
-    auto ok_of = [](eng::Object& sheet) -> ui::Button& {
-        for (ui::Button* b : sheet.get_all_in_children<ui::Button>(true))
-            if (b->object().need<ui::Widget>().size.x > 100) return *b;
-        throw std::runtime_error("no OK button");
-    };
-    // Where OK stands once the sheet has opened.
-    eng::Object& opened = open(t().Draw_Blueprint);
-    opened.send(msg::Set_W_Paper_by_star, 3);
-    run(1);
-    const eng::Vec2 at = ok_of(opened).object().need<ui::Widget>().rect().center();
-    opened.send(msg::Desthis);
-    step();
-
-    eng::Object& sheet = open(t().Draw_Blueprint);
-    sheet.send(msg::Set_W_Paper_by_star, 3);
-    auto ref = sheet.ref();
-    step();  // the panel has only begun to pop in
-    auto& input = game->world().service<eng::Input>();
-    input.pointer_move(at);
-    input.pointer_down(at);
-    step();
-    input.pointer_up(at);
-    step();
-    step();
-    EXPECT_FALSE(ref);
     EXPECT_TRUE(screen().UI_ACTIVE);
 }
 

@@ -314,7 +314,7 @@ TEST_F(SkinScreen, AMixThatWentUpShowsTheSuccessCard) {
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->object().name(), c.sheet);
         EXPECT_EQ(row(card->SkinNumber).S_STAR, 3);
-        eng::Object* great = card->object().find("Great");
+        eng::Object* great = card->object().find("Card/Great");
         EXPECT_EQ(great && great->active_self(), c.success == 1);
         close_sheets();
     }
