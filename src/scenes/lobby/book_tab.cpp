@@ -47,6 +47,7 @@ constexpr Vec2 kDetailStats{520, 44};
 constexpr Vec2 kMaterialCell{104, 130};
 constexpr Vec2 kMaterialPicture{88, 88};
 constexpr int kMaterialColumns = 10;
+constexpr int kLastMaterialPicture = 39;  // the table's later rows have no picture yet
 
 Vec2 size_of(eng::Object& o) {
     if (auto* w = o.get<ui::Widget>(); w && w->size.x > 0 && w->size.y > 0) return w->size;
@@ -413,7 +414,7 @@ void build_zombie_book(eng::Object& page) {
     ui::anchor(list.object(), AnchorX::Center, AnchorY::Bottom);
     eng::Object& mgrid = kit::grid(list.content(), kMaterialCell, kMaterialColumns, {10, 10});
     for (const auto& [m, row] : DataTableManager::Instance().refMaterial)
-        if (m >= 1 && m < 100) material_cell(mgrid, m);
+        if (m >= 1 && m <= kLastMaterialPicture) material_cell(mgrid, m);
 }
 
 }  // namespace
