@@ -145,7 +145,8 @@ TEST(PromoPicture, TheHeaderSizeDecidesBeforeDecoding) {
     EXPECT_THROW(promo::decode_picture(png.substr(0, 60)), std::runtime_error);
     EXPECT_THROW(promo::decode_picture("GIF89a"), std::runtime_error);
     // A JPEG's start of frame after another segment.
-    const std::string jpeg("\xFF\xD8\xFF\xE0\x00\x04xx\xFF\xC0\x00\x11\x08\x01\x40\x02\x80", 19);
+    const char jpeg_bytes[] = "\xFF\xD8\xFF\xE0\x00\x04xx\xFF\xC0\x00\x11\x08\x01\x40\x02\x80";
+    const std::string jpeg(jpeg_bytes, sizeof jpeg_bytes - 1);
     ASSERT_TRUE(promo::picture_size(jpeg));
     EXPECT_EQ(promo::picture_size(jpeg)->width, 640);
     EXPECT_EQ(promo::picture_size(jpeg)->height, 320);
