@@ -148,7 +148,8 @@ inline constexpr eng::Message<> toend{"toend"};
 // (25-29) or per-result flags; the "_Required" forms are what a sheet sends its own cards.
 inline constexpr eng::Message<int> SetWeapon{"SetWeapon"};  // a skin card: the skin id
 inline constexpr eng::Message<int> SetWeapon_Required{"SetWeapon", eng::Receiver::Required};
-inline constexpr eng::Message<std::vector<int>> SetWeapon_Blueprint{"SetWeapon"};  // {already unlocked, weapon}
+inline constexpr eng::Message<std::vector<int>> SetWeapon_Blueprint{
+    "SetWeapon"};  // {already unlocked, weapon}
 inline constexpr eng::Message<std::vector<int>> SetWeapon_Blueprint_Required{"SetWeapon",
                                                                              eng::Receiver::Required};
 inline constexpr eng::Message<std::vector<int>> SetWeapon_10x{"SetWeapon_10x"};    // 11 skins
@@ -161,7 +162,8 @@ inline constexpr eng::Message<std::vector<int>> Set_Stone_10x_index{"Set_Stone_1
 inline constexpr eng::Message<std::vector<int>> Set_Stone_10x_numb{"Set_Stone_10x_numb"};    // 11 counts
 inline constexpr eng::Message<std::vector<int>> SetStone_220x{"SetStone_220x"};  // any number of stones
 inline constexpr eng::Message<int> Set_W_Paper_by_star{"Set_W_Paper_by_star"};
-inline constexpr eng::Message<int> Set_W_Paper_by_star_Required{"Set_W_Paper_by_star", eng::Receiver::Required};
+inline constexpr eng::Message<int> Set_W_Paper_by_star_Required{"Set_W_Paper_by_star",
+                                                                eng::Receiver::Required};
 inline constexpr eng::Message<> Great_On{"Great_On"};
 inline constexpr eng::Message<> Great_On_Required{"Great_On", eng::Receiver::Required};
 inline constexpr eng::Message<std::vector<int>> GETDATA_FIRST_ON{"GETDATA_FIRST_ON"};

@@ -22,8 +22,8 @@ template <class R>
 void add_text_row(core::RefTable<R>& table, const std::vector<std::string>& row) {
     constexpr std::size_t kCells = 11;  // the key and ten languages
     if (row.size() > kCells)
-        throw std::invalid_argument(
-            fmt::format("{} cells where a text row has {}: is there a comma inside a text?", row.size(), kCells));
+        throw std::invalid_argument(fmt::format(
+            "{} cells where a text row has {}: is there a comma inside a text?", row.size(), kCells));
     add_row(table, row);
 }
 

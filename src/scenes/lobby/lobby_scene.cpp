@@ -1,5 +1,5 @@
-#include "scenes/lobby/buff_page.hpp"
 #include "scenes/lobby/lobby_scene.hpp"
+#include "scenes/lobby/buff_page.hpp"
 
 #include <array>
 #include <string>

@@ -72,8 +72,8 @@ void white_paper_side(eng::Object& page, eng::Object& target) {
     ui::anchor(buttons, AnchorX::Center, AnchorY::Bottom, {0, 18});
     auto buy = [&](int label, int gems, const eng::Message<>& m) {
         eng::Object& line = kit::row(buttons, 10, kDrawButton.y);
-        parts::left_text(line, words(label), kit::look::kBody, kit::look::text, {96, 36}, {0, 0}).shrink_to_fit =
-            true;
+        parts::left_text(line, words(label), kit::look::kBody, kit::look::text, {96, 36}, {0, 0})
+            .shrink_to_fit = true;
         kit::price_button(line, kit::Currency::Gem, gems, kit::Style::Blue, m, 0, {180, kDrawButton.y})
             .target = target.ref();
     };
