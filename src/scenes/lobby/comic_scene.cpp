@@ -25,31 +25,6 @@ constexpr float kDarkSeconds = 1.0f;  // the fade to black, and the wait after i
 constexpr float kPageFade = 0.35f;
 constexpr Vec2 kSkipSize{170, 60};
 
-// A black sheet over everything that darkens on "TODARK" and stays dark.
-eng::Animator& black_sheet(eng::Object& canvas) {
-    auto& o = canvas.world().create("Black", &canvas);
-    auto& sheet = o.add<ui::Image>("ui_dim");
-    sheet.size = ui::kCanvasSize;
-    sheet.pivot = {0, 0};
-    sheet.color = eng::Color{0, 0, 0, 0};
-    sheet.depth = 50;
-    const auto alpha = [](eng::Object& target, float a) {
-        if (auto* w = target.get<ui::Widget>()) w->color.a = a;
-    };
-    eng::Clip clear("clear", 1);
-    clear.value("", alpha, {{0, 0}});
-    eng::Clip dark("dark", kDarkSeconds, false);
-    dark.value("", alpha, {{0, 0}, {kDarkSeconds, 1}});
-    eng::Clip held("held", 1);
-    held.value("", alpha, {{0, 1}});
-    auto& anim = o.add<eng::Animator>();
-    anim.add(clear).add(dark).add(held);
-    anim.state("clear").state("dark").state("held");
-    anim.on_trigger(eng::Animator::kAny, Comic_Script2::kDarkTrigger, "dark");
-    anim.on_end("dark", "held");
-    return anim;
-}
-
 // Each page fades in as it is shown.
 class PageFade : public eng::Component {
   public:
@@ -84,7 +59,7 @@ void build_comic(eng::World& world) {
         comic.WaitNextTime.push_back(kPageSeconds);
     }
     comic.WaitNextTime.push_back(kDarkSeconds);
-    comic.Black_Ani = &black_sheet(canvas);
+    comic.Black_Ani = &comic_black_sheet(canvas);
 
     // The skip stays for the whole comic, so it is not the component's end button (that one hides).
     auto& skip = kit::button(canvas, "", kit::Style::Orange, msg::toend, 0, kSkipSize);
@@ -97,5 +72,30 @@ void build_comic(eng::World& world) {
 }  // namespace
 
 void add_comic_scene(eng::World& world) { world.add_scene(kComicScene, build_comic); }
+
+// A black sheet over everything that darkens on "TODARK" and stays dark.
+eng::Animator& comic_black_sheet(eng::Object& canvas) {
+    auto& o = canvas.world().create("Black", &canvas);
+    auto& sheet = o.add<ui::Image>("ui_dim");
+    sheet.size = ui::kCanvasSize;
+    sheet.pivot = {0, 0};
+    sheet.color = eng::Color{0, 0, 0, 0};
+    sheet.depth = 50;
+    const auto alpha = [](eng::Object& target, float a) {
+        if (auto* w = target.get<ui::Widget>()) w->color.a = a;
+    };
+    eng::Clip clear("clear", 1);
+    clear.value("", alpha, {{0, 0}});
+    eng::Clip dark("dark", kDarkSeconds, false);
+    dark.value("", alpha, {{0, 0}, {kDarkSeconds, 1}});
+    eng::Clip held("held", 1);
+    held.value("", alpha, {{0, 1}});
+    auto& anim = o.add<eng::Animator>();
+    anim.add(clear).add(dark).add(held);
+    anim.state("clear").state("dark").state("held");
+    anim.on_trigger(eng::Animator::kAny, Comic_Script2::kDarkTrigger, "dark");
+    anim.on_end("dark", "held");
+    return anim;
+}
 
 }  // namespace scenes

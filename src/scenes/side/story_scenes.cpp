@@ -9,6 +9,7 @@
 #include "lobby/comic/comic_script.hpp"
 #include "lobby/old_lobby/lobby_script.hpp"
 #include "scenes/battle/items.hpp"
+#include "scenes/lobby/comic_scene.hpp"
 #include "scenes/side/side_parts.hpp"
 #include "scenes/side/side_scenes.hpp"
 #include "ui/canvas.hpp"
@@ -83,31 +84,6 @@ void build_comic_book(eng::World& world) {
     comic.BTN_END->set_active(false);
 }
 
-// A black sheet over everything that darkens on "TODARK" and stays dark.
-eng::Animator& black_sheet(eng::Object& canvas) {
-    auto& o = canvas.world().create("Black", &canvas);
-    auto& sheet = o.add<ui::Image>("ui_dim");
-    sheet.size = ui::kCanvasSize;
-    sheet.pivot = {0, 0};
-    sheet.color = eng::Color{0, 0, 0, 0};
-    sheet.depth = 50;
-    const auto alpha = [](eng::Object& target, float a) {
-        if (auto* w = target.get<ui::Widget>()) w->color.a = a;
-    };
-    eng::Clip clear("clear", 1);
-    clear.value("", alpha, {{0, 0}});
-    eng::Clip dark("dark", kDarkSeconds, false);
-    dark.value("", alpha, {{0, 0}, {kDarkSeconds, 1}});
-    eng::Clip held("held", 1);
-    held.value("", alpha, {{0, 1}});
-    auto& anim = o.add<eng::Animator>();
-    anim.add(clear).add(dark).add(held);
-    anim.state("clear").state("dark").state("held");
-    anim.on_trigger(eng::Animator::kAny, Comic_Script2::kDarkTrigger, "dark");
-    anim.on_end("dark", "held");
-    return anim;
-}
-
 // The short comic that turns by itself: three pages, the fade, then the older lobby. The skip
 // stays throughout, so it is not the component's end button (that one hides as pages turn).
 void build_comic_timed(eng::World& world) {
@@ -121,7 +97,7 @@ void build_comic_timed(eng::World& world) {
         comic.WaitNextTime.push_back(kTimedPageSeconds);
     }
     comic.WaitNextTime.push_back(kDarkSeconds);
-    comic.Black_Ani = &black_sheet(canvas);
+    comic.Black_Ani = &comic_black_sheet(canvas);
     ui::Button& skip = worded_button(canvas, tid::kSkip, kit::Style::Orange, msg::toend, canvas, {0, 0},
                                      {170, kit::look::kButtonHeight});
     ui::anchor(skip.object(), ui::AnchorX::Right, ui::AnchorY::Top, {-24, -24});
