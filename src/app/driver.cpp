@@ -12,9 +12,11 @@
 #include <stdexcept>
 
 #include "app/game.hpp"
+#include "app/record_presets.hpp"
 #include "core/record/data_manager.hpp"
 #include "core/record/record_fields.hpp"
 #include "core/record/record_json.hpp"
+#include "core/tables/data_table_manager.hpp"
 #include "engine/debug_gui.hpp"
 #include "engine/input.hpp"
 #include "engine/log.hpp"
@@ -169,6 +171,16 @@ void Driver::execute(const ScriptLine& line) {
         need(2, 2, "set FIELD VALUE");
         before_start();
         game_->world().service<core::RecordEdits>().add(w[1], w[2]);
+    } else if (cmd == "preset") {
+        // Sets the record to a test player's, as a run of `set` lines: `preset middling|maxed`.
+        need(1, 1, "preset middling|maxed");
+        before_start();
+        const app::RecordPreset preset = app::record_preset_named(w[1]);
+        DataTableManager tables;
+        tables.Table_Dir = game_->asset_dir() + "/tables";
+        tables.Initialize();
+        auto& edits = game_->world().service<core::RecordEdits>();
+        for (auto& [field, value] : app::record_preset_edits(preset, tables)) edits.add(field, value);
     } else if (cmd == "start") {
         need(0, 1, "start [SCENE]");
         if (started_) throw fail("the game has already started");

@@ -11,6 +11,12 @@
 
 int main(int argc, char** argv) {
     CLI::App cli{"Plays a script against the real game, without a window, as fast as it can."};
+    cli.footer(
+        "Script commands, one a line (# for comments):\n"
+        "  before start: set FIELD VALUE, preset middling|maxed, pref KEY JSON, setting KEY JSON\n"
+        "  start [SCENE], new-device, wait SECONDS, tap|press HANDLER [N], release, open HANDLER [N],\n"
+        "  tap-at X Y, key back, type TEXT, expect COND, until COND within SECONDS, monkey SECONDS,\n"
+        "  allow-error \"TEXT\", shot FILE.png, print record|labels|buttons");
     std::string data_dir, script;
     std::uint64_t seed = 1;
     cli.add_option("--data-dir", data_dir, "Data folder (default: a fresh temporary one)");
