@@ -89,10 +89,6 @@ LobbyWallet* g_wallet = nullptr;
 
 }  // namespace
 
-void LobbyWallet::GetMaterial(int index, int count) {
-    for (int i = 0; i < count; ++i) GetMaterial(index);
-}
-
 void set_lobby_wallet(LobbyWallet* wallet) { g_wallet = wallet; }
 LobbyWallet& lobby_wallet() { return g_wallet ? *g_wallet : g_record_wallet; }
 

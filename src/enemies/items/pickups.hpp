@@ -6,11 +6,12 @@
 // the pickup. It credits once, however taps and timers meet.
 //
 // MODE_HUNTING says which scene a template belongs to: in a battle the credit goes to the battle's
-// tallies (GameScript_Hunting), in the lobby to the lobby's wallet (items::LobbyWallet).
+// tallies (GameScript_Hunting), in the lobby to the lobby's wallet (core::LobbyWallet).
 #include <array>
 #include <functional>
 #include <vector>
 
+#include "core/lobby_wallet.hpp"
 #include "engine/object.hpp"
 
 namespace eng {
@@ -25,18 +26,7 @@ inline constexpr int kItemLayer = 10;  // pickups touch neither each other nor s
 // Effect-player sounds of a collect (EffectManager_GamePlay::AudioSound_).
 inline constexpr int kSoundCoin = 0, kSoundItem = 1;
 
-// Where lobby pickups credit. The lobby's controller implements it and registers itself while it
-// lives; without one, the player record takes the credit directly and is saved as the wallet would.
-class LobbyWallet {
-  public:
-    virtual ~LobbyWallet() = default;
-    virtual void GetGold(int gold) = 0;              // capped at 1,000,000,000, the excess to Added_Gold
-    virtual void GetGem(int gems) = 0;               // then saved
-    virtual void GetMaterial(int index) = 0;         // + 1; saved at once above index 14
-    virtual void GetMaterial(int index, int count);  // a pile or a count coin: count times + 1
-    virtual void GetWeapon_Scroll(int key) = 0;      // unlocked: a blueprint paper; else unlocks, popup
-    virtual void tocraft_free(int weapon_key) = 0;   // into the first empty slot 1..49, saved, popup
-};
+using LobbyWallet = core::LobbyWallet;       // the lobby controller implements it
 void set_lobby_wallet(LobbyWallet* wallet);  // null goes back to the record
 LobbyWallet& lobby_wallet();
 

@@ -15,6 +15,7 @@
 #include "core/timers/data_stream_manager.hpp"
 #include "core/timers/lv_manager.hpp"
 #include "enemies/items/item_manager.hpp"
+#include "enemies/items/pickups.hpp"
 #include "enemies/lobby_zombie/enemy_in_game.hpp"
 #include "enemies/zombie/enemy_family.hpp"
 #include "engine/animation.hpp"

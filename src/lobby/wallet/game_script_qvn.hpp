@@ -15,9 +15,9 @@
 #include <array>
 #include <vector>
 
+#include "core/lobby_wallet.hpp"
 #include "core/rules/lobby_facts.hpp"
 #include "core/timers/lobby_link.hpp"
-#include "enemies/items/pickups.hpp"
 #include "engine/object.hpp"
 #include "lobby/stages/stage_play.hpp"
 
@@ -46,7 +46,7 @@ LevelReward level_reward(int level);
 class GameScript_QVN : public eng::Component,
                        public core::WalletFacts,
                        public core::LobbyLink,
-                       public items::LobbyWallet,
+                       public core::LobbyWallet,
                        public lobby::StageWallet {
   public:
     static constexpr int kGoldCap = 1'000'000'000;
@@ -111,7 +111,7 @@ class GameScript_QVN : public eng::Component,
     void GetGold(int amount) override;
     void GetGem(int amount) override;
     void GetExp(int amount);
-    using items::LobbyWallet::GetMaterial;
+    using core::LobbyWallet::GetMaterial;
     void GetMaterial(int index) override;
     void GetWeapon_Scroll(int weapon) override;
     void tocraft_free(int weapon_key) override;
