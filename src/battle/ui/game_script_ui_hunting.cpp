@@ -91,6 +91,11 @@ void GameScript_UI_Hunting::toback() {
         topause();
     else if (State_Game_Hunting == Paused)
         toresume();
+    else if ((State_Game_Hunting == Clear_End || State_Game_Hunting == Over_End) && END_GAME &&
+             !world().find_component<ads::VideoScreen>())
+        // On the result the back key is the way out, as the exit button is, but not while a
+        // video for the doubled reward stands over it.
+        toexit();
 }
 
 void GameScript_UI_Hunting::tofast() {
