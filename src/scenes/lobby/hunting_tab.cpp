@@ -108,8 +108,12 @@ void stage_card(eng::Object& list, float width, int mode, int stage, eng::Object
     c.Sprite_DropItem_1 = &drop_slot(o, x, c.Sprite_DropItem_1_Flame);
     c.Sprite_DropItem_2 = &drop_slot(o, x + kDrop.x + 10, c.Sprite_DropItem_2_Flame);
     if (mode == 1) {
+        // The alien chips a clear pays, by the top bar's icon for them, so the number is not bare.
+        const float at = x + 2 * (kDrop.x + 10);
+        auto& chip = kit::icon(o, "m_39", {32, 32});
+        ui::anchor(chip.object(), AnchorX::Left, AnchorY::Middle, {at, -10});
         auto& coins = caption(o, "", kit::look::kBody, kit::look::gold, {90, 34}, AnchorX::Left,
-                              AnchorY::Middle, {x + 2 * (kDrop.x + 10), -10});
+                              AnchorY::Middle, {at + 38, -10});
         c.Label_Numb_Get_Coin = &coins;
     }
     // The blueprint's weapon key travels with the card for the tools; it is not for the player.
