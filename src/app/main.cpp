@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <malloc.h>
+
 #include <cstdio>
 
 #include "app/game.hpp"
@@ -10,6 +12,10 @@
 #include "engine/log.hpp"
 
 int main(int argc, char** argv) {
+    // Atlas pages are decoded through buffers of several megabytes that live for a moment. Past
+    // this size memory is mapped for each and handed back when freed, instead of the allocator's
+    // threshold growing until such buffers stay behind in the heap.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     CLI::App cli{"Last Wall: hold the wall against the zombies."};
     std::string data_dir, scene;
     cli.add_option("--data-dir", data_dir, "Folder for the save, the log and settings.json");

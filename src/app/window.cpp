@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/assets.hpp"
+#include "engine/audio.hpp"
 #include "engine/input.hpp"
 #include "engine/log.hpp"
 #include "engine/pixels.hpp"
@@ -269,12 +270,33 @@ void Window::run(eng::World& world, Clock* clock) {
         ~Detach() { r.attach(nullptr); }
     } detach{renderer};
     double last = c.now(), next = last;
+    bool first_frame_logged = renderer.frames() > 0;
+    bool asleep = false;
     while (pump(world)) {
+        if (impl_->minimised) {
+            // Nothing is seen: no frames, no drawing, no sound, until the window comes back.
+            if (!asleep) {
+                if (auto* audio = world.find_service<eng::Audio>()) audio->set_device_paused(true);
+                asleep = true;
+            }
+            SDL_WaitEventTimeout(nullptr, 250);
+            continue;
+        }
+        if (asleep) {
+            if (auto* audio = world.find_service<eng::Audio>()) audio->set_device_paused(false);
+            asleep = false;
+            last = next = c.now();  // the world takes up where it stood
+        }
         const double now = c.now();
         world.frame(now - last);
         last = now;
         if (world.quit_requested()) break;
         renderer.draw();  // nothing while minimised
+        if (!first_frame_logged && renderer.frames() > 0) {
+            // On the monotonic clock, so that a launch can be timed from outside (bench/launch/run).
+            eng::log::info("first frame drawn at {:.6f} s on the monotonic clock", SteadyClock{}.now());
+            first_frame_logged = true;
+        }
         const double period = 1.0 / std::max(1, world.time().target_fps);
         next += period;
         const double after = c.now();

@@ -222,6 +222,14 @@ bool Audio::clip_exists(std::string_view name) {
 
 bool Audio::has_device() const { return impl_->device; }
 
+void Audio::set_device_paused(bool paused) {
+    if (!impl_->device) return;
+    // The mixer keeps its device's id to itself; devices opened by id are numbered from 2, and the
+    // mixer's is the only one this program opens.
+    for (SDL_AudioDeviceID id = 2; id < 16; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) SDL_PauseAudioDevice(id, paused ? 1 : 0);
+}
+
 void Audio::set_muted(SoundGroup g, bool m) {
     impl_->muted[int(g)] = m;
     impl_->refresh();

@@ -38,6 +38,9 @@ class Audio {
     static bool clip_exists(std::string_view name);
 
     bool has_device() const;
+    // Holds the sound device still (the mixer's thread then mixes nothing), as while the window is
+    // minimised and the world stands still; sounds go on where they were.
+    void set_device_paused(bool paused);
     // A muted group keeps playing unheard, so that unmuting picks the music up where it is.
     void set_muted(SoundGroup g, bool muted);
     bool muted(SoundGroup g) const;

@@ -51,11 +51,15 @@ Vec2 Letterbox::to_pixels(Vec2 c) const {
 namespace {
 
 // A page's texture holds the page and, below it, its silhouette (white where the page is, for hit
-// flashes), so that a flashing sprite and its flash batch with their neighbours.
+// flashes), so that a flashing sprite and its flash batch with their neighbours. Only pages that
+// flash get one: the page is made again with it when one of its sprites first flashes, or when it
+// is preloaded, as a fight's pages are.
 struct Page {
     SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;     // of the texture
-    int silhouette = -1;  // the row where the silhouette starts, or -1 when the device has no room
+    int w = 0, h = 0;      // of the texture, in the atlas's pixels
+    int silhouette = -1;   // the row where the silhouette starts, or -1 when the device has no room
+    int shrink = 1;        // the texture holds one pixel for shrink x shrink of the atlas's
+    bool flashes = false;  // wants its silhouette
     bool failed = false;
 };
 
@@ -130,6 +134,39 @@ SDL_Texture* upload(SDL_Renderer* r, const Bitmap& bmp) {
     return t;
 }
 
+// Half the size, each pixel the mean of four weighted by their cover, so that the colour of
+// transparent pixels does not darken the edges.
+Bitmap halved(const Bitmap& src) {
+    Bitmap b;
+    b.width = std::max(1, src.width / 2);
+    b.height = std::max(1, src.height / 2);
+    b.rgba.assign(std::size_t(b.width) * std::size_t(b.height) * 4, 0);
+    const std::size_t row = std::size_t(src.width) * 4;
+    for (int y = 0; y < b.height; ++y) {
+        const std::uint8_t* top = src.rgba.data() + std::size_t(std::min(2 * y, src.height - 1)) * row;
+        const std::uint8_t* bottom = src.rgba.data() + std::size_t(std::min(2 * y + 1, src.height - 1)) * row;
+        std::uint8_t* out = b.rgba.data() + std::size_t(y) * std::size_t(b.width) * 4;
+        for (int x = 0; x < b.width; ++x, out += 4) {
+            const std::size_t l = std::size_t(std::min(2 * x, src.width - 1)) * 4;
+            const std::size_t r = std::size_t(std::min(2 * x + 1, src.width - 1)) * 4;
+            const std::uint8_t* px[4] = {top + l, top + r, bottom + l, bottom + r};
+            unsigned a = 0, cr = 0, cg = 0, cb = 0;
+            for (const std::uint8_t* q : px) {
+                a += q[3];
+                cr += unsigned(q[0]) * q[3];
+                cg += unsigned(q[1]) * q[3];
+                cb += unsigned(q[2]) * q[3];
+            }
+            if (a == 0) continue;
+            out[0] = std::uint8_t((cr + a / 2) / a);
+            out[1] = std::uint8_t((cg + a / 2) / a);
+            out[2] = std::uint8_t((cb + a / 2) / a);
+            out[3] = std::uint8_t((a + 2) / 4);
+        }
+    }
+    return b;
+}
+
 Bitmap to_bitmap(SDL_Surface* s) {
     Bitmap b;
     b.width = s->w;
@@ -153,6 +190,11 @@ struct Renderer::Impl {
     bool atlas_loaded = false;
     std::unique_ptr<Device> device;
     SDL_Window* attached = nullptr;
+    // Pages are baked at twice the canvas's scale, for dense screens. A window that shows the
+    // canvas at its own size or smaller cannot show that detail, so it gets pages of half the
+    // size: a quarter of the memory, and of the work of making them. Our own canvas (the driver,
+    // the tests, save_png) always draws from the whole pages.
+    int shrink = 1;
     bool device_failed = false;
 
     struct Layer {
@@ -277,10 +319,18 @@ struct Renderer::Impl {
 
     // -- pages --
 
-    Page* page(int index) {
+    Page* page(int index, bool with_silhouette = false) {
         if (!device || index < 0 || std::size_t(index) >= device->pages.size()) return nullptr;
         Page& p = device->pages[std::size_t(index)];
-        if (p.texture || p.failed) return p.texture ? &p : nullptr;
+        if (p.failed) return nullptr;
+        if (p.texture) {
+            if (!with_silhouette || p.flashes) return &p;
+            flush();  // what is batched from the old texture is drawn before it goes
+            SDL_DestroyTexture(p.texture);
+            p.texture = nullptr;
+        }
+        p.flashes = p.flashes || with_silhouette;
+        p.silhouette = -1;
         const std::string& path = atlas.pages()[std::size_t(index)];
         SDL_Surface* s = load_rgba(path);
         if (!s) {
@@ -290,10 +340,13 @@ struct Renderer::Impl {
         }
         Bitmap bmp = to_bitmap(s);
         SDL_FreeSurface(s);
+        const int page_w = bmp.width, page_h = bmp.height;
+        p.shrink = shrink;
+        if (p.shrink == 2) bmp = halved(bmp);
         bleed_edges(bmp);
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(device->sdl, &info);
-        if (info.max_texture_height == 0 || bmp.height * 2 <= info.max_texture_height) {
+        if (p.flashes && (info.max_texture_height == 0 || bmp.height * 2 <= info.max_texture_height)) {
             const std::size_t half = bmp.rgba.size();
             bmp.rgba.resize(half * 2);
             for (std::size_t i = 0; i < half; i += 4) {
@@ -301,12 +354,12 @@ struct Renderer::Impl {
                 w[0] = w[1] = w[2] = 255;
                 w[3] = bmp.rgba[i + 3];
             }
-            p.silhouette = bmp.height;
             bmp.height *= 2;
+            p.silhouette = page_h;
         }
         p.texture = upload(device->sdl, bmp);
-        p.w = bmp.width;
-        p.h = bmp.height;
+        p.w = page_w;
+        p.h = p.silhouette >= 0 ? 2 * page_h : page_h;
         if (!p.texture) {
             p.failed = true;
             log::error("atlas page cannot be made a texture: {} ({})", path, SDL_GetError());
@@ -398,7 +451,7 @@ struct Renderer::Impl {
     // with its object.
     void world_quad(const AtlasSprite& a, Vec2 at, Vec2 size, Vec2 pivot, Vec2 scale, float rot, Color color,
                     Color flash, const CameraView& view) {
-        Page* p = page(a.page);
+        Page* p = page(a.page, flash.a > 0);
         if (!p) return;
         const Vec2 own = a.info.size / Camera::kPixelsPerUnit;
         if (size.x <= 0 && size.y <= 0)
@@ -601,7 +654,7 @@ int Renderer::pages_loaded() const {
 
 void Renderer::preload(std::string_view sprite) {
     if (!impl_->device) return;
-    if (const AtlasSprite* a = impl_->find(sprite)) impl_->page(a->page);
+    if (const AtlasSprite* a = impl_->find(sprite)) impl_->page(a->page, true);
 }
 
 void Renderer::attach(SDL_Window* window) {
@@ -648,6 +701,13 @@ void Renderer::draw() {
     if (m.out_w <= 0 || m.out_h <= 0) return;
     m.lb = Letterbox::fit(m.out_w, m.out_h);
     m.text_scale = m.lb.scale;
+    m.shrink = m.attached && m.lb.scale <= 1.f ? 2 : 1;
+    if (m.shrink == 1)  // the window grew past the canvas's size: its pages load again, whole
+        for (Page& p : m.device->pages)
+            if (p.texture && p.shrink > 1) {
+                SDL_DestroyTexture(p.texture);
+                p.texture = nullptr;
+            }
     const auto start = std::chrono::steady_clock::now();
     const double cpu_start = thread_cpu_ms();
     m.render(*this, true);

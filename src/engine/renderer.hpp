@@ -78,6 +78,7 @@ class Renderer : public DrawList {
     int pages_loaded() const;
     // Puts the page of a sprite on the drawing device now, when there is one, so that the frame
     // that first draws it does not stop to read it: a battle's walkers before the first walks in.
+    // The page comes with its silhouette, ready for hit flashes.
     void preload(std::string_view sprite);
 
     // DrawList
