@@ -912,7 +912,8 @@ Bitmap Fonts::rasterise(const TextLayout& layout, const TextRaster& style) {
     if (widest <= 0 || bmp.height <= 0) return Bitmap{};
     bmp.rgba.assign(std::size_t(bmp.width) * std::size_t(bmp.height) * 4, 0);
 
-    auto pass = [&](int outline) {
+    // The metrics are copied in: clang 14 cannot capture a structured binding.
+    auto pass = [&, line_h = line_h, ascent = ascent](int outline) {
         for (std::size_t li = 0; li < lines.size(); ++li) {
             int line_w = 0;
             for (auto& p : lines[li]) line_w = std::max(line_w, p.x + p.w);

@@ -124,6 +124,11 @@ void PrefStore::open_or_set_aside() {
                 if (fs::exists(path_ + side)) fs::rename(path_ + side, aside + side, ec);
             eng::log::error("preference store {} was damaged ({}); set aside as {}, starting afresh", path_,
                             e.what(), aside);
+        } catch (...) {
+            // The constructor fails, so no destructor will close the connection.
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            throw;
         }
     }
 }

@@ -22,6 +22,15 @@ std::optional<PictureSize> png_size(std::string_view b) {
         return std::nullopt;
     const std::uint32_t w = big_endian(b, 16, 4), h = big_endian(b, 20, 4);
     if (w == 0 || h == 0 || w > 0x7fffffff || h > 0x7fffffff) return std::nullopt;
+    // Every chunk must lie within the bytes, up to the closing IEND: the decoder, asked to skip a
+    // chunk that runs past the end, reads on without end.
+    for (std::size_t at = 8;;) {
+        if (at + 12 > b.size()) return std::nullopt;
+        const std::size_t length = big_endian(b, at, 4);
+        if (length > b.size() - at - 12) return std::nullopt;
+        if (b.substr(at + 4, 4) == "IEND") break;
+        at += 12 + length;
+    }
     return PictureSize{int(w), int(h)};
 }
 
