@@ -9,6 +9,7 @@
 #include "battle/mission/mission_manager.hpp"
 #include "battle/ui/game_script_ui_hunting.hpp"
 #include "core/messages.hpp"
+#include "core/rules/data_base_script.hpp"
 #include "core/services.hpp"
 #include "core/tables/data_table_manager.hpp"
 #include "core/text/text_ids.hpp"
@@ -285,7 +286,10 @@ class EventLoot : public eng::Component {
     eng::Ref<ui::Label> gold;
     void update() override {
         const auto* b = GameScript_Hunting::instance.get();
-        const std::string t = "+" + std::to_string(b ? b->GET_GOLD : 0);
+        // Grouped as the lobby's wallet is, so a run's gold reads the same on both screens.
+        const DataBaseScript* rules = DataBaseScript::instance.get();
+        const int paid = b ? b->GET_GOLD : 0;
+        const std::string t = "+" + (rules ? rules->Get_String_Number_Gold(paid) : std::to_string(paid));
         if (gold && gold->text != t) gold->text = t;
     }
 };
