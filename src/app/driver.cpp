@@ -324,6 +324,14 @@ std::vector<Driver::Shown> Driver::buttons() {
     return out;
 }
 
+std::vector<Driver::ShownButton> Driver::shown_buttons() {
+    std::vector<ShownButton> out;
+    for (auto& b : buttons())
+        out.push_back(
+            {std::string(b.bound->bound_handler()), b.bound->bound_number(), b.reachable, b.object});
+    return out;
+}
+
 std::vector<std::pair<std::string, eng::Object*>> Driver::labels() {
     std::vector<std::pair<std::string, eng::Object*>> out;
     if (!game_) return out;

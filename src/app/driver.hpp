@@ -40,6 +40,17 @@ class Driver {
 
     static constexpr double kFrame = 1.0 / 60;
 
+    // What a player sees and may tap, for programs that play the game through the driver.
+    struct ShownButton {
+        std::string handler;
+        int number;
+        bool reachable;  // enabled and not covered
+        eng::Object* object;
+    };
+    std::vector<ShownButton> shown_buttons();
+    std::vector<std::pair<std::string, eng::Object*>> shown_labels() { return labels(); }
+    void run_frames(int n) { frames(n); }
+
   private:
     struct Shown {  // a button that could be tapped, or is there but not reachable
         ui::Bound* bound;

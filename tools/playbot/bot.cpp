@@ -1,0 +1,552 @@
+#include "playbot/bot.hpp"
+
+#include <fmt/format.h>
+#include <fmt/ostream.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+#include <stdexcept>
+
+#include "app/game.hpp"
+#include "core/record/data_manager.hpp"
+#include "core/record/game_data.hpp"
+#include "core/record/record_json.hpp"
+#include "core/rules/data_base_script.hpp"
+#include "core/tables/data_table_manager.hpp"
+#include "engine/object.hpp"
+#include "engine/world.hpp"
+#include "lobby/wallet/game_script_qvn.hpp"
+#include "platform/pref_store.hpp"
+#include "ui/label.hpp"
+
+namespace bot {
+namespace {
+
+double real_seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::string clock_text(double seconds) {
+    const long long s = (long long)seconds;
+    return fmt::format("{:02}:{:02}:{:02}", s / 3600, s / 60 % 60, s % 60);
+}
+
+const char* const kModeNames[kModes] = {"hunting", "raid", "defense", "event"};
+
+// Buttons a player uses to get on: they never spend a video, a coupon or the record.
+bool avoided(std::string_view handler) {
+    for (const char* word :
+         {"Video",   "video",      "Reward2x", "reward2x", "2x",      "5x",    "x10",    "Coupon", "coupon",
+          "review",  "moregames",  "Quit",     "quit",     "Reset",   "reset", "Delete", "delete", "tosave",
+          "toload",  "signin",     "Sign",     "link",     "Link",    "url",   "URL",    "Ad_",    "_ad",
+          "tobreak", "tochangesp", "tolock",   "togiveup", "topause", "cloud", "Cloud"})
+        if (handler.find(word) != std::string_view::npos) return true;
+    return false;
+}
+
+// Handlers that spend the wallet on something that lasts.
+bool is_purchase(std::string_view h) {
+    for (const char* p : {"toupgrade_ability", "tolearn_skill", "toupgrade_skill", "tobuy_zombie",
+                          "toupgrade_zombie", "tohire", "tobuy_drone", "todrone_upgrade", "torobot_upgrade",
+                          "tobuy_base", "tocraft_material", "tocraft"})
+        if (h.rfind(p, 0) == 0 && h != "tohire_on") return true;
+    return false;
+}
+
+// Reads the price a button shows: the largest number among its labels ("1,250", "3.4K").
+long long shown_price(eng::Object& button) {
+    long long best = -1;
+    std::vector<eng::Object*> todo{&button};
+    while (!todo.empty()) {
+        eng::Object* o = todo.back();
+        todo.pop_back();
+        if (!o->active_self()) continue;
+        if (auto* label = o->get<ui::Label>()) {
+            const std::string& t = label->text;
+            double value = 0;
+            bool digits = false, point = false;
+            double scale = 0.1;
+            for (std::size_t i = 0; i < t.size(); ++i) {
+                const char c = t[i];
+                if (c >= '0' && c <= '9') {
+                    if (point) {
+                        value += (c - '0') * scale;
+                        scale /= 10;
+                    } else {
+                        value = value * 10 + (c - '0');
+                    }
+                    digits = true;
+                } else if (c == ',' && digits) {
+                } else if (c == '.' && digits && !point) {
+                    point = true;
+                } else {
+                    if (digits) {
+                        double m = 1;
+                        if (c == 'K' || c == 'k') m = 1e3;
+                        if (c == 'M') m = 1e6;
+                        if (c == 'B') m = 1e9;
+                        best = std::max(best, (long long)(value * m));
+                    }
+                    value = 0, digits = point = false, scale = 0.1;
+                }
+            }
+            if (digits) best = std::max(best, (long long)value);
+        }
+        for (eng::Object* child : o->children()) todo.push_back(child);
+    }
+    return best;
+}
+
+// What the wallet holds of the currency a button pays in; -1 when the bot cannot tell.
+long long holding(const std::string& h, int n) {
+    const GameScript_QVN* w = GameScript_QVN::instance.get();
+    if (!w) return -1;
+    auto starts = [&](const char* p) { return h.rfind(p, 0) == 0; };
+    auto material = [&](int m) {
+        return m >= 0 && m < GameScript_QVN::kMaterials ? w->MATERIAL_HAVE.at(std::size_t(m)) : 0;
+    };
+    if (h == "toupgrade_ability_LV") return w->SP;
+    if (h == "toupgrade_ability_Gem") return w->GEM;
+    if (h == "toupgrade_ability_Material") return material(n - 10);
+    if (h == "toupgrade_ability_Sliver") return material(35);
+    if (h == "toupgrade_ability_Pupple") return material(39);
+    if (starts("toupgrade_ability") || starts("tolearn_skill") || starts("toupgrade_skill") ||
+        starts("tobuy_zombie") || starts("toupgrade_zombie") || starts("tohire") || starts("tobuy_base"))
+        return w->GOLD;
+    return -1;
+}
+
+const core::GameData* record() {
+    DataManager* m = DataManager::instance.get();
+    return m && m->gameData ? m->gameData.get() : nullptr;
+}
+
+}  // namespace
+
+Bot::Bot(BotOptions options, std::ostream& out)
+    : options_(std::move(options)), out_(out), driver_({options_.data_dir, options_.seed}, out) {}
+
+double Bot::now() { return driver_.game().world().time().unscaled_time; }
+
+std::optional<double> Bot::level_time(int level) const {
+    auto it = levels_.find(level);
+    if (it == levels_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<double> Bot::stage_time(int mode, int stage) const {
+    auto it = stages_.at(std::size_t(mode)).find(stage);
+    if (it == stages_.at(std::size_t(mode)).end()) return std::nullopt;
+    return it->second;
+}
+
+void Bot::wait(double seconds) {
+    driver_.run_frames(std::max(1, int(seconds * 60 + 0.5)));
+    watch_progress();
+}
+
+bool Bot::shown(const std::string& handler, std::optional<int> number, bool reachable) {
+    for (auto& b : driver_.shown_buttons())
+        if (b.handler == handler && (!number || b.number == *number) && (b.reachable || !reachable))
+            return true;
+    return false;
+}
+
+bool Bot::tap(const std::string& handler, int number, double settle) {
+    app::ScriptLine line{0, {"tap", handler, std::to_string(number)}, "tap " + handler};
+    try {
+        driver_.execute(line);
+    } catch (const std::exception& e) {
+        if (std::getenv("LW_BOT_DEBUG")) {
+            fmt::print(out_, "  tap {} {}: {}\n", handler, number, e.what());
+            if (std::string(e.what()).find("covered") != std::string::npos)
+                for (auto& b : driver_.shown_buttons())
+                    if (b.reachable) fmt::print(out_, "    reachable {} {}\n", b.handler, b.number);
+        }
+        return false;
+    }
+    if (settle > 0) wait(settle);
+    return true;
+}
+
+void Bot::note(const std::string& what) {
+    milestones_.push_back({now(), what});
+    if (!options_.quiet) fmt::print(out_, "{} {}\n", clock_text(now()), what);
+    out_.flush();
+}
+
+std::string Bot::record_state() {
+    const core::GameData* r = record();
+    return r ? core::write_record_json(*r) : std::string();
+}
+
+void Bot::watch_progress() {
+    int level = 0;
+    if (auto* w = GameScript_QVN::instance.get())
+        level = w->LV;
+    else if (const core::GameData* r = record())
+        level = r->playerLevel;
+    while (seen_level_ < level) {
+        ++seen_level_;
+        levels_[seen_level_] = now();
+        note(fmt::format("level {}", seen_level_));
+    }
+    if (const core::GameData* r = record())
+        for (int m = 0; m < kModes; ++m) {
+            const int best = r->Maxstageclear.at(std::size_t(m));
+            while (seen_stage_[std::size_t(m)] < best) {
+                const int s = ++seen_stage_[std::size_t(m)];
+                stages_[std::size_t(m)][s] = now();
+                note(fmt::format("{} stage {}", kModeNames[m], s));
+            }
+        }
+}
+
+int Bot::run() {
+    real_start_ = real_seconds();
+    driver_.execute({0, {"start"}, "start"});
+    const double limit = options_.hours * 3600;
+    while (now() < limit) {
+        if (driver_.game().world().quit_requested()) {
+            fmt::print(out_, "the game quit at {}\n", clock_text(now()));
+            break;
+        }
+        step();
+        watch_progress();
+        if (seen_level_ <= 20) {
+            const double gap = now() - last_action_;
+            if (gap > longest_gap_) longest_gap_ = gap, longest_gap_at_ = last_action_;
+        }
+        if (options_.until_level > 0 && seen_level_ >= options_.until_level) break;
+        if (options_.until_hunting > 0 && seen_stage_[0] >= options_.until_hunting) break;
+    }
+    summary();
+    return 0;
+}
+
+void Bot::step() {
+    const std::string& scene = driver_.game().world().scene_name();
+    if (scene == "GamePlay")
+        lobby_step();
+    else if (scene == "Battle")
+        battle_step();
+    else
+        boot_step();
+}
+
+// The boot chain and the comic: tap what moves on, else tap the middle of the screen.
+void Bot::boot_step() {
+    for (const char* h : {"toagree", "Agree", "agree", "toend", "tostart", "took", "OK"})
+        if (shown(h, 0) && tap(h, 0, 0.3)) return;
+    for (auto& b : driver_.shown_buttons())
+        if (b.reachable && !avoided(b.handler)) {
+            tap(b.handler, b.number, 0.3);
+            return;
+        }
+    wait(0.5);
+}
+
+bool Bot::dismiss_popups() {
+    static const std::set<std::string> kClose{
+        "DesThis",       "DesThisOb",     "Desthis",     "toend", "GetGem_End", "GetGem_Drone_end",
+        "toupgrade_end", "touchange_end", "tobreak_end", "tox",   "GetItem"};
+    bool any = false;
+    for (int round = 0; round < 8; ++round) {
+        bool tapped = false, popping = false;
+        for (auto& b : driver_.shown_buttons()) {
+            if (!kClose.count(b.handler)) continue;
+            if (!b.reachable) {
+                popping = true;
+                continue;
+            }
+            tapped = tap(b.handler, b.number, 0.4);
+            if (tapped) break;
+        }
+        if (tapped) {
+            any = true;
+        } else if (popping) {
+            wait(0.3);  // still popping in
+        } else {
+            break;
+        }
+    }
+    return any;
+}
+
+bool Bot::close_panels() {
+    for (int i = 0; i < 4 && shown("toclose"); ++i) tap("toclose", 0, 0.3);
+    return true;
+}
+
+void Bot::lobby_step() {
+    dismiss_popups();
+    auto& prefs = driver_.game().prefs();
+    if (prefs.get_int("autooff") == 0 && shown("Btn_toauto")) {
+        tap("Btn_toauto", 0, 0.1);
+        if (first_shot_ < 0) first_shot_ = now();
+        last_action_ = now();
+    }
+    if (first_shot_ < 0 && prefs.get_int("autooff") != 0) first_shot_ = now();
+    if (battle_mode_ >= 0) {
+        // Back from a fight: was it won?
+        const core::GameData* r = record();
+        const int m = battle_mode_;
+        if (r && r->Maxstageclear.at(std::size_t(m)) < battle_stage_) {
+            lost_stage_[std::size_t(m)] = battle_stage_;
+            lost_at_purchases_[std::size_t(m)] = purchases_;
+            lost_at_time_[std::size_t(m)] = now();
+            note(fmt::format("lost {} stage {}", kModeNames[m], battle_stage_));
+        } else {
+            ++wins_;
+        }
+        battle_mode_ = -1;
+    }
+    const double t = now();
+    if (t >= next_claim_) {
+        if (claim_rewards()) last_action_ = now();
+        next_claim_ = now() + 30;
+    }
+    if (t >= next_equip_) {
+        if (equip_best_weapon()) last_action_ = now();
+        next_equip_ = now() + 60;
+    }
+    if (try_battle()) return;
+    if (now() >= next_shop_) {
+        int bought = 0;
+        while (bought < 20 && shop_round()) ++bought;
+        next_shop_ = now() + (bought ? 5 : 15);
+        close_panels();
+    }
+    wait(1);
+}
+
+void Bot::scan(std::vector<Step>& path, int depth, std::vector<Offer>& offers,
+               std::set<std::vector<Step>>& seen) {
+    if (!seen.insert(path).second) return;
+    std::vector<Step> tabs;
+    for (auto& b : driver_.shown_buttons()) {
+        if (!b.reachable) continue;
+        if (is_purchase(b.handler)) offers.push_back({path, {b.handler, b.number}, shown_price(*b.object)});
+        if (depth < 2 && b.handler.rfind("SelectInven_", 0) == 0 && !avoided(b.handler))
+            tabs.push_back({b.handler, b.number});
+    }
+    for (const Step& s : tabs) {
+        if (std::find(path.begin(), path.end(), s) != path.end()) continue;
+        path.push_back(s);
+        if (tap(s.handler, s.number, 0.2)) scan(path, depth + 1, offers, seen);
+        path.pop_back();
+        if (!go_to(path)) return;
+    }
+}
+
+bool Bot::go_to(const std::vector<Step>& path) {
+    // A bottom button taps its panel shut when it is the one open: start from the bare lobby.
+    dismiss_popups();
+    if (!path.empty() && path.front().handler == "selectbot") close_panels();
+    for (const Step& s : path)
+        if (!tap(s.handler, s.number, 0.2)) return false;
+    return true;
+}
+
+bool Bot::shop_round() {
+    dismiss_popups();
+    std::vector<Offer> offers;
+    std::set<std::vector<Step>> seen;
+    for (int tab : {0, 3, 9}) {
+        std::vector<Step> path{{"selectbot", tab}};
+        if (!go_to(path)) continue;
+        scan(path, 0, offers, seen);
+    }
+    // Each button once, and only what the wallet can pay, cheapest against what it holds first.
+    std::vector<std::pair<double, const Offer*>> ranked;
+    // A button seen on several views keeps the last path: the one that names the most sub-tabs, since a
+    // panel opens on whichever sub-tab it showed last.
+    std::map<Step, const Offer*> last;
+    for (const Offer& o : offers) last[o.button] = &o;
+    for (const Offer& o : offers) {
+        if (last[o.button] != &o) continue;
+        const long long have = holding(o.button.handler, o.button.number);
+        if (have >= 0 && o.price > have) continue;
+        if (have == 0) continue;
+        double share = have > 0 && o.price > 0 ? double(o.price) / double(have) : 1.0;
+        // A stronger lobby zombie pays more but takes as much longer to kill: the hero's own power first.
+        if (o.button.handler == "toupgrade_zombie") share *= 4;
+        ranked.emplace_back(share, &o);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    int tries = 0;
+    for (auto& [share, offer] : ranked) {
+        const Offer& o = *offer;
+        if (++tries > 6) break;
+        if (std::getenv("LW_BOT_DEBUG"))
+            fmt::print(out_, "  try {} {} at {} ({})\n", o.button.handler, o.button.number, o.price, share);
+        const std::string before = record_state();
+        if (!go_to(o.path)) continue;
+        if (!shown(o.button.handler, o.button.number)) {
+            app::ScriptLine open{0, {"open", o.button.handler, std::to_string(o.button.number)}, "open"};
+            try {
+                driver_.execute(open);
+            } catch (const std::exception&) {
+                continue;
+            }
+        }
+        if (!tap(o.button.handler, o.button.number, 0.2)) continue;
+        dismiss_popups();
+        if (record_state() != before) {
+            ++purchases_;
+            ++bought_[o.button.handler];
+            last_action_ = now();
+            if (std::getenv("LW_BOT_DEBUG"))
+                fmt::print(out_, "{} bought {} {} for {}\n", clock_text(now()), o.button.handler,
+                           o.button.number, o.price);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A weapon's worth: damage over a magazine and its reload.
+static double weapon_rating(int key, int plus) {
+    if (key <= 0) return 0;
+    const DataBaseScript* db = DataBaseScript::instance.get();
+    const auto& rows = DataTableManager::Instance().refWeapons;
+    if (!db || !rows.contains(key)) return 0;
+    const RefWeapons& w = rows.at(key);
+    const double shots = std::max(1, w.W_BULLET);
+    const double cycle = shots * std::max(0.05f, w.W_AT_SPEED) + w.W_RELOADTIME;
+    return db->GetDamage_Weapons(key, plus) * shots * (1 + w.W_DOUBLE_PERSENT / 100.0) / cycle;
+}
+
+bool Bot::equip_best_weapon() {
+    const core::GameData* r = record();
+    if (!r) return false;
+    const double worn = weapon_rating(r->Weapon_Equiped.at(0), r->Weapon_Equiped_Plus.at(0));
+    int best = 0;
+    double best_rating = worn * 1.001;
+    for (int slot = 1; slot < 50; ++slot) {
+        const double v =
+            weapon_rating(r->Weapon_Inven.at(std::size_t(slot)), r->Weapon_Inven_Plus.at(std::size_t(slot)));
+        if (v > best_rating) best = slot, best_rating = v;
+    }
+    if (best == 0) return false;
+    const int before = r->Weapon_Equiped.at(0);
+    const bool done = tap("selectbot", 1, 0.3) && (tap("SelectInven_2_in", 0, 0.3), true) &&
+                      tap("select_weapon", best, 0.2) && tap("toequip", 0, 0.3);
+    dismiss_popups();
+    close_panels();
+    const core::GameData* after = record();
+    return done && after && after->Weapon_Equiped.at(0) != before;
+}
+
+bool Bot::claim_rewards() {
+    bool any = false;
+    if (!tap("selectbot", 7, 0.3)) return false;
+    std::vector<Step> tabs;
+    for (auto& b : driver_.shown_buttons())
+        if (b.reachable && b.handler.rfind("SelectInven_8_in", 0) == 0) tabs.push_back({b.handler, b.number});
+    for (const Step& s : tabs) {
+        tap(s.handler, s.number, 0.3);
+        for (int i = 0; i < 20; ++i) {
+            bool claimed = false;
+            for (auto& b : driver_.shown_buttons()) {
+                if (!b.reachable || avoided(b.handler)) continue;
+                if (b.handler.rfind("QuestEnd", 0) != 0 && b.handler.find("Reward") == std::string::npos &&
+                    b.handler.find("getgem") == std::string::npos)
+                    continue;
+                const std::string before = record_state();
+                tap(b.handler, b.number, 0.3);
+                dismiss_popups();
+                if (record_state() != before) {
+                    claimed = any = true;
+                    break;
+                }
+            }
+            if (!claimed) break;
+            if (!shown("SelectInven_8_in", s.number, false)) {
+                if (!tap("selectbot", 7, 0.3)) break;
+                tap(s.handler, s.number, 0.3);
+            }
+        }
+    }
+    close_panels();
+    return any;
+}
+
+bool Bot::try_battle() {
+    const core::GameData* r = record();
+    if (!r) return false;
+    struct Mode {
+        int mode;
+        int tickets;
+        const char* handler;
+    };
+    const Mode modes[] = {{0, r->OccupationTicket, "play_hunting"},
+                          {1, r->RaidTicket, "play_boss"},
+                          {2, r->DefenseTicket, "play_basedefense"},
+                          {3, r->EventTicket, "play_event"}};
+    for (const Mode& m : modes) {
+        if (m.tickets <= 0) continue;
+        const std::size_t i = std::size_t(m.mode);
+        const int next = r->Maxstageclear.at(i) + 1;
+        // After a loss, come back stronger, or after a while anyway.
+        if (lost_stage_[i] == next && purchases_ == lost_at_purchases_[i] && now() - lost_at_time_[i] < 600)
+            continue;
+        dismiss_popups();
+        close_panels();
+        if (!shown("selectbot", 5) || !tap("selectbot", 5, 0.3)) return false;
+        const int number = m.mode == 2 ? 0 : next;
+        app::ScriptLine open{0, {"open", m.handler, std::to_string(number)}, "open"};
+        try {
+            driver_.execute(open);
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (!shown(m.handler, number)) continue;
+        battle_mode_ = m.mode;
+        battle_stage_ = m.mode == 2 ? r->Maxstageclear.at(i) + 1 : next;
+        if (!tap(m.handler, number, 0.5)) {
+            battle_mode_ = -1;
+            continue;
+        }
+        if (driver_.game().world().scene_name() == "GamePlay") {
+            battle_mode_ = -1;  // refused: no ticket after all
+            close_panels();
+            continue;
+        }
+        ++battles_;
+        last_action_ = now();
+        return true;
+    }
+    return false;
+}
+
+void Bot::battle_step() {
+    for (auto& b : driver_.shown_buttons()) {
+        if (!b.reachable || avoided(b.handler)) continue;
+        if (b.handler == "toexit") {
+            tap("toexit", b.number, 0.5);
+            return;
+        }
+        if (b.handler.rfind("toskill", 0) == 0) tap(b.handler, b.number, 0);
+    }
+    if (driver_.game().prefs().get_int("autooff") == 0 && shown("Btn_toauto")) tap("Btn_toauto", 0, 0);
+    wait(0.5);
+}
+
+void Bot::summary() {
+    const double real = real_seconds() - real_start_;
+    fmt::print(out_, "summary: seed {}, {} of game time in {:.0f} s real ({:.0f}x)\n", options_.seed,
+               clock_text(now()), real, now() / std::max(real, 1e-3));
+    fmt::print(out_, "  level {}; first shot at {}\n", seen_level_, clock_text(std::max(first_shot_, 0.0)));
+    for (int m = 0; m < kModes; ++m)
+        fmt::print(out_, "  {} stages cleared: {}\n", kModeNames[m], seen_stage_[std::size_t(m)]);
+    fmt::print(out_, "  battles {}, won {}; purchases {}\n", battles_, wins_, purchases_);
+    for (auto& [h, n] : bought_) fmt::print(out_, "    {} x{}\n", h, n);
+    fmt::print(out_, "  longest time up to level 20 with nothing bought or fought: {:.0f} s (from {})\n",
+               longest_gap_, clock_text(longest_gap_at_));
+}
+
+}  // namespace bot

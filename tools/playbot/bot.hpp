@@ -1,0 +1,109 @@
+#pragma once
+// A bot that plays a fresh record through the pointer, as a sensible player would, and logs in
+// game time when each player level and each stage of each mode fell.
+#include <array>
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/driver.hpp"
+
+namespace bot {
+
+struct BotOptions {
+    std::string data_dir;  // empty: a fresh temporary folder
+    std::uint64_t seed = 1;
+    double hours = 1;       // game hours to play
+    int until_level = 0;    // stop once this player level is reached (0: never)
+    int until_hunting = 0;  // stop once this hunting stage is won (0: never)
+    bool quiet = false;     // no milestone lines, only the summary
+};
+
+// One tap on the way to a view: a tab, then sub-tabs.
+struct Step {
+    std::string handler;
+    int number;
+    bool operator<(const Step& o) const { return std::tie(handler, number) < std::tie(o.handler, o.number); }
+    bool operator==(const Step& o) const { return handler == o.handler && number == o.number; }
+};
+
+// A button that may spend something, found on a view, with the price its labels show.
+struct Offer {
+    std::vector<Step> path;
+    Step button;
+    long long price;
+};
+
+struct Milestone {
+    double at;  // game seconds
+    std::string what;
+};
+
+constexpr int kModes = 4;  // hunting, raid, defense, event
+
+class Bot {
+  public:
+    Bot(BotOptions options, std::ostream& out);
+    // Plays until the game time or level is reached; returns the process exit code.
+    int run();
+
+    // Results, for the summary and the short self-check.
+    double first_shot() const { return first_shot_; }
+    std::optional<double> level_time(int level) const;
+    std::optional<double> stage_time(int mode, int stage) const;
+
+  private:
+    double now();
+    const char* scene_kind();
+    void step();
+    void boot_step();
+    void lobby_step();
+    void battle_step();
+
+    bool tap(const std::string& handler, int number, double settle = 0.2);
+    bool shown(const std::string& handler, std::optional<int> number = std::nullopt, bool reachable = true);
+    void wait(double seconds);
+    bool dismiss_popups();
+    bool close_panels();
+
+    // Shopping: scans the views, buys the cheapest offer that goes through.
+    bool shop_round();
+    void scan(std::vector<Step>& path, int depth, std::vector<Offer>& offers,
+              std::set<std::vector<Step>>& seen);
+    bool go_to(const std::vector<Step>& path);
+    bool equip_best_weapon();
+    bool claim_rewards();
+    bool try_battle();
+
+    std::string record_state();
+    void watch_progress();
+    void note(const std::string& what);
+    void summary();
+
+    BotOptions options_;
+    std::ostream& out_;
+    app::Driver driver_;
+
+    double first_shot_ = -1;
+    double last_action_ = 0, longest_gap_ = 0, longest_gap_at_ = 0;
+    double next_shop_ = 0, next_claim_ = 0, next_equip_ = 0;
+    int purchases_ = 0, battles_ = 0, wins_ = 0;
+    int seen_level_ = 0;
+    std::array<int, kModes> seen_stage_{};
+    std::array<int, kModes> fought_stage_{};       // the stage last fought per mode
+    std::array<int, kModes> lost_at_purchases_{};  // purchases made when the last loss came
+    std::array<double, kModes> lost_at_time_{};
+    std::array<int, kModes> lost_stage_{};
+    int battle_mode_ = -1, battle_stage_ = 0;
+    std::map<std::string, int> bought_;  // purchases by handler
+    std::vector<Milestone> milestones_;
+    std::map<int, double> levels_;
+    std::array<std::map<int, double>, kModes> stages_;
+    double real_start_ = 0;
+};
+
+}  // namespace bot
