@@ -319,34 +319,29 @@ struct Renderer::Impl {
 
     // -- pages --
 
-    Page* page(int index, bool with_silhouette = false) {
-        if (!device || index < 0 || std::size_t(index) >= device->pages.size()) return nullptr;
-        Page& p = device->pages[std::size_t(index)];
-        if (p.failed) return nullptr;
-        if (p.texture) {
-            if (!with_silhouette || p.flashes) return &p;
-            flush();  // what is batched from the old texture is drawn before it goes
-            SDL_DestroyTexture(p.texture);
-            p.texture = nullptr;
-        }
-        p.flashes = p.flashes || with_silhouette;
-        p.silhouette = -1;
-        const std::string& path = atlas.pages()[std::size_t(index)];
+    // A page read and made ready for the device.
+    struct Decoded {
+        Bitmap bmp;
+        int page_w = 0, page_h = 0, silhouette = -1, shrink = 1;
+        std::string error;
+    };
+
+    static Decoded decode(const std::string& path, int shrink, bool flashes, int max_texture_height) {
+        Decoded d;
         SDL_Surface* s = load_rgba(path);
         if (!s) {
-            p.failed = true;
-            log::error("atlas page cannot be read: {} ({})", path, IMG_GetError());
-            return nullptr;
+            d.error = IMG_GetError();
+            return d;
         }
-        Bitmap bmp = to_bitmap(s);
+        d.bmp = to_bitmap(s);
         SDL_FreeSurface(s);
-        const int page_w = bmp.width, page_h = bmp.height;
-        p.shrink = shrink;
-        if (p.shrink == 2) bmp = halved(bmp);
-        bleed_edges(bmp);
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(device->sdl, &info);
-        if (p.flashes && (info.max_texture_height == 0 || bmp.height * 2 <= info.max_texture_height)) {
+        d.page_w = d.bmp.width;
+        d.page_h = d.bmp.height;
+        d.shrink = shrink;
+        if (shrink == 2) d.bmp = halved(d.bmp);
+        bleed_edges(d.bmp);
+        Bitmap& bmp = d.bmp;
+        if (flashes && (max_texture_height == 0 || bmp.height * 2 <= max_texture_height)) {
             const std::size_t half = bmp.rgba.size();
             bmp.rgba.resize(half * 2);
             for (std::size_t i = 0; i < half; i += 4) {
@@ -355,17 +350,61 @@ struct Renderer::Impl {
                 w[3] = bmp.rgba[i + 3];
             }
             bmp.height *= 2;
-            p.silhouette = page_h;
+            d.silhouette = d.page_h;
         }
-        p.texture = upload(device->sdl, bmp);
-        p.w = page_w;
-        p.h = p.silhouette >= 0 ? 2 * page_h : page_h;
+        return d;
+    }
+
+    int max_texture_height() const {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(device->sdl, &info);
+        return info.max_texture_height;
+    }
+
+    Page* install(int index, Decoded d) {
+        Page& p = device->pages[std::size_t(index)];
+        const std::string& path = atlas.pages()[std::size_t(index)];
+        if (!d.error.empty()) {
+            p.failed = true;
+            log::error("atlas page cannot be read: {} ({})", path, d.error);
+            return nullptr;
+        }
+        p.texture = upload(device->sdl, d.bmp);
+        p.shrink = d.shrink;
+        p.silhouette = d.silhouette;
+        p.w = d.page_w;
+        p.h = d.silhouette >= 0 ? 2 * d.page_h : d.page_h;
         if (!p.texture) {
             p.failed = true;
             log::error("atlas page cannot be made a texture: {} ({})", path, SDL_GetError());
             return nullptr;
         }
         return &p;
+    }
+
+    Page* page(int index, bool with_silhouette = false) {
+        if (!device || index < 0 || std::size_t(index) >= device->pages.size()) return nullptr;
+        Page& p = device->pages[std::size_t(index)];
+        if (p.failed) return nullptr;
+        if (p.texture && (!with_silhouette || p.flashes)) return &p;
+        p.flashes = p.flashes || with_silhouette;
+        SDL_Texture* old = p.texture;
+        const int old_h = p.h;
+        p.texture = nullptr;
+        Page* made = install(
+            index, decode(atlas.pages()[std::size_t(index)], shrink, p.flashes, max_texture_height()));
+        if (old) {
+            // Made again with its silhouette: what is batched from the old texture moves to the new
+            // one, whose page now fills only the upper part, so that the frame keeps its batches.
+            if (batch == old && made) {
+                for (SDL_Vertex& v : verts) v.tex_coord.y *= float(old_h) / float(made->h);
+                batch = made->texture;
+            } else if (batch == old) {
+                flush();
+            }
+            SDL_DestroyTexture(old);
+        }
+        return made;
     }
 
     const AtlasSprite* find(std::string_view name) {
