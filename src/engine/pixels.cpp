@@ -9,10 +9,15 @@
 
 namespace eng {
 
-Pixels decode_image(std::string_view bytes) {
+namespace {
+
+Pixels decode(std::string_view bytes, const ImageKind* kind) {
     if (bytes.empty()) throw std::runtime_error("image cannot be read: no bytes");
     SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* raw = in ? IMG_Load_RW(in, 1) : nullptr;
+    SDL_Surface* raw = nullptr;
+    if (in && !kind) raw = IMG_Load_RW(in, 0);
+    if (in && kind) raw = *kind == ImageKind::Png ? IMG_LoadPNG_RW(in) : IMG_LoadJPG_RW(in);
+    if (in) SDL_RWclose(in);
     if (!raw) throw std::runtime_error(std::string("image cannot be read: ") + IMG_GetError());
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
@@ -30,5 +35,10 @@ Pixels decode_image(std::string_view bytes) {
     SDL_FreeSurface(s);
     return p;
 }
+
+}  // namespace
+
+Pixels decode_image(std::string_view bytes) { return decode(bytes, nullptr); }
+Pixels decode_image(std::string_view bytes, ImageKind kind) { return decode(bytes, &kind); }
 
 }  // namespace eng

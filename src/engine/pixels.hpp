@@ -15,4 +15,9 @@ struct Pixels {
 // Throws std::runtime_error with the decoder's reason when the bytes are no picture it reads.
 Pixels decode_image(std::string_view bytes);
 
+// The same with one decoder only, whatever else the bytes might pass for: for bytes from outside
+// whose kind and size were read from their header first.
+enum class ImageKind { Png, Jpeg };
+Pixels decode_image(std::string_view bytes, ImageKind kind);
+
 }  // namespace eng

@@ -78,7 +78,10 @@ eng::Pixels decode_picture(std::string_view bytes) {
     if (size->width > kPictureSide || size->height > kPictureSide)
         throw std::runtime_error(
             fmt::format("the picture is too large: {} by {}", size->width, size->height));
-    eng::Pixels pixels = eng::decode_image(bytes);
+    // Only the decoder of the kind the header was read as: the bytes of a JPEG header may also
+    // pass for another kind, whose size was never checked.
+    eng::Pixels pixels =
+        eng::decode_image(bytes, png_size(bytes) ? eng::ImageKind::Png : eng::ImageKind::Jpeg);
     if (pixels.empty()) throw std::runtime_error("the picture is empty");
     return pixels;
 }

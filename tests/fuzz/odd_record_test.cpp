@@ -1,0 +1,121 @@
+// A stored record that decrypts and reads but holds values the game never writes: the game still
+// opens the lobby and runs, says what is wrong in the log, and leaves the stored text as it was
+// until the player changes something worth saving.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "app/game.hpp"
+#include "core/record/data_manager.hpp"
+#include "core/record/encrypted_prefs.hpp"
+#include "engine/log.hpp"
+#include "lobby/main/game_script_ui.hpp"
+#include "platform/pref_store.hpp"
+#include "platform/settings.hpp"
+
+namespace {
+
+// A record the game saved after a hunting battle.
+nlohmann::json saved_record() {
+    std::ifstream in(std::string(LW_SOURCE_DIR) + "/fuzz/corpus/record/saved_document.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return nlohmann::json::parse(text.str());
+}
+
+struct Case {
+    const char* what;
+    const char* member;
+    nlohmann::json value;
+    const char* logged;  // part of an error the lobby must log, or nullptr when it may take the value
+};
+
+class OddRecord : public ::testing::TestWithParam<Case> {
+  protected:
+    std::filesystem::path dir;
+    std::unique_ptr<app::Game> game;
+
+    void SetUp() override {
+        eng::log::reset_errors();
+        std::string pattern = (std::filesystem::temp_directory_path() / "lastwall-odd-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        dir = pattern;
+    }
+    void TearDown() override {
+        game.reset();
+        std::filesystem::remove_all(dir);
+        eng::log::reset_errors();
+    }
+
+    // Opens the game on a store that holds `text` as the record, and runs it into the lobby.
+    void open_lobby(const std::string& text) {
+        app::GameOptions o;
+        o.data_dir = dir.string();
+        o.echo_log = false;
+        o.seed = 7;
+        game = std::make_unique<app::Game>(o);
+        EncryptedPrefs::Init(game->settings().get_string("save_passphrase"));
+        game->prefs().set_string(EncryptedPrefs::HashedName(DataManager::kRecordKey), text);
+        game->prefs().set_int("Tutorial", 1);
+        game->start("5_Loading_tolobby");
+        for (int i = 0; i < 600 && !GameScript_UI::instance; ++i) game->frame(1.0 / 60);
+        ASSERT_TRUE(GameScript_UI::instance) << "the lobby did not open";
+        for (int i = 0; i < 180; ++i) game->frame(1.0 / 60);
+    }
+    std::string stored() {
+        return game->prefs().get_string(EncryptedPrefs::HashedName(DataManager::kRecordKey));
+    }
+};
+
+TEST_P(OddRecord, OpensTheLobbyLogsAndKeepsTheStoredText) {
+    const Case& c = GetParam();
+    nlohmann::json doc = saved_record();
+    ASSERT_TRUE(doc.contains(c.member)) << c.member;
+    doc[c.member] = c.value;
+    EncryptedPrefs::Init("KOLDVRUMBE");
+    const std::string text = EncryptedPrefs::Encrypt(doc.dump());
+
+    open_lobby(text);
+    const auto& errors = eng::log::unexpected_errors();
+    if (c.logged) {
+        bool found = false;
+        for (const std::string& e : errors) found = found || e.find(c.logged) != std::string::npos;
+        EXPECT_TRUE(found) << "no error mentions '" << c.logged << "'";
+    }
+    EXPECT_EQ(stored(), text) << "the stored record was written over without a change by the player";
+
+    // A real change is saved, and from then on the record is the game's own.
+    DataManager::Instance().gameData->gem += 5;
+    DataManager::Instance().SaveData();
+    EXPECT_NE(stored(), text);
+}
+
+nlohmann::json repeated(int n, nlohmann::json v) { return nlohmann::json::array_t(std::size_t(n), v); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, OddRecord,
+    ::testing::Values(Case{"no such weapon", "Weapon_Equiped", {999, 1, 1}, "999"},
+                      Case{"no such skin", "Skin_Equiped", 999, "999"},
+                      Case{"no such friend skin", "Friend_Equiped", {999, -1, 3}, "999"},
+                      Case{"no such base", "Selected_Map_Number", 999, nullptr},
+                      Case{"no such drone", "Artipact_Lv", {999}, nullptr},
+                      Case{"negative level", "playerLevel", -5, nullptr},
+                      Case{"gold past its cap", "gold", 2147483647, nullptr},
+                      Case{"counts past any limit", "Item_Material", repeated(100, 2147483647), nullptr},
+                      Case{"negative counts", "Skin_Have", repeated(200, -9), nullptr},
+                      Case{"inventory too long", "Weapon_Inven", repeated(250, 3), nullptr},
+                      Case{"skills too short", "Skill_Unlock", {true}, nullptr}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+}  // namespace
