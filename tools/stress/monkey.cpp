@@ -29,11 +29,11 @@ bool at_exit_dialog(Session& s) {
     return s.scene() == "GamePlay" && s.holds("button toexit") && s.holds("text \"Leave the wall\"");
 }
 
-// Back keys, and taps on a way out when a back key changed nothing, until the exit dialog stands;
-// then one more back key must close it. Returns the game-seconds it took, or throws.
+// Back keys and taps on a way out in turn (a back key alone may only toggle a pause), until the
+// exit dialog stands; then one more back key must close it. Returns the game-seconds it took, or
+// throws.
 double back_to_lobby(Session& s, double limit) {
     double spent = 0;
-    std::string before;
     bool tap_next = false;
     while (spent < limit) {
         if (at_exit_dialog(s)) {
@@ -42,24 +42,16 @@ double back_to_lobby(Session& s, double limit) {
             return spent;
         }
         const auto buttons = s.reachable_buttons();
-        std::string screen = s.scene();
-        for (const auto& b : buttons) screen += " " + b;
-        if (tap_next) {
-            const bool in_lobby = s.scene() == "GamePlay";
-            auto way = std::find_if(buttons.begin(), buttons.end(),
-                                    [&](const std::string& b) { return is_way_out(b, in_lobby); });
-            if (way != buttons.end())
-                s.run(fmt::format("tap {}", *way));
-            else
-                s.run("key back");
-        } else {
+        const bool in_lobby = s.scene() == "GamePlay";
+        auto way = std::find_if(buttons.begin(), buttons.end(),
+                                [&](const std::string& b) { return is_way_out(b, in_lobby); });
+        if (tap_next && way != buttons.end())
+            s.run(fmt::format("tap {}", *way));
+        else
             s.run("key back");
-        }
         s.run("wait 0.5");
         spent += 0.55;
-        // A back key that changed nothing: tap a way out next.
-        tap_next = !tap_next && screen == before;
-        before = screen;
+        tap_next = !tap_next;
     }
     std::string buttons;
     for (const auto& b : s.reachable_buttons()) buttons += " " + b;
