@@ -87,6 +87,7 @@ void GameScript_UI_Hunting::toresume() {
 }
 
 void GameScript_UI_Hunting::toback() {
+    if (world().find_component<ads::InterstitialScreen>()) return;  // the ad closes on it instead
     if (State_Game_Hunting == Playing)
         topause();
     else if (State_Game_Hunting == Paused)

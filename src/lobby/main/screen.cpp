@@ -11,6 +11,7 @@
 #include "lobby/effect_manager.hpp"
 #include "lobby/main/game_script_ui.hpp"
 #include "lobby/material/game_script_material.hpp"
+#include "services/ads/ads.hpp"
 #include "ui/button.hpp"
 #include "ui/image.hpp"
 #include "ui/label.hpp"
@@ -131,6 +132,8 @@ void GameScript_UI::Take_Back() {
 
 void GameScript_UI::Back_Key() {
     if (!UI_ACTIVE || back_taken_frame_ == world().time().frame) return;
+    // An interstitial over the lobby takes the back key for itself.
+    if (world().find_component<ads::InterstitialScreen>()) return;
     switch (UI_0_STATE) {
         case Reward_Video:
         case Exit:
@@ -264,6 +267,7 @@ void GameScript_UI::toclose() {
 void GameScript_UI::tox() {
     UI_0_STATE = Normal;
     SetUI_1();
+    click();
 }
 
 bool GameScript_UI::select(int& state, int n) {

@@ -9,6 +9,7 @@
 #include "core/messages.hpp"
 #include "core/record/data_manager.hpp"
 #include "core/services.hpp"
+#include "engine/input.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "lobby/options/game_option.hpp"
@@ -248,6 +249,11 @@ void VideoScreen::on_destroy() {
 }
 
 InterstitialScreen::InterstitialScreen() { on(msg::CloseAd, &InterstitialScreen::CloseAd); }
+
+void InterstitialScreen::update() {
+    if (back_pressed_) return CloseAd();
+    back_pressed_ = world().service<eng::Input>().key_pressed(eng::Key::Back);
+}
 
 void InterstitialScreen::CloseAd() { object().destroy(); }
 

@@ -126,11 +126,16 @@ class VideoScreen : public eng::Component {
     bool ended_ = false;
 };
 
-// An interstitial on screen: its close button ("CloseAd") works at once.
+// An interstitial on screen: its close button ("CloseAd") works at once; the back key closes it on
+// the next frame, so that the screen under it still sees it there and leaves that key alone.
 class InterstitialScreen : public eng::Component {
   public:
     InterstitialScreen();
+    void update() override;
     void CloseAd();
+
+  private:
+    bool back_pressed_ = false;
 };
 
 }  // namespace ads
