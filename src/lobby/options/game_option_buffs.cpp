@@ -134,6 +134,7 @@ void Game_Option::viewvideo_offer_popup() {
         video_lobby_gem_end();
     else
         set_overlay_and_redraw(GameScript_UI::Reward_Video);
+    if (auto* e = effects()) e->AudioPlay_Click(0);
 }
 
 void Game_Option::viewvideo_offer() {
