@@ -252,7 +252,7 @@ void Bot::boot_step() {
 bool Bot::dismiss_popups() {
     static const std::set<std::string> kClose{
         "DesThis",       "DesThisOb",     "Desthis",     "toend", "GetGem_End", "GetGem_Drone_end",
-        "toupgrade_end", "touchange_end", "tobreak_end", "tox",   "GetItem"};
+        "toupgrade_end", "touchange_end", "tobreak_end", "tox",   "GetItem", "CloseAd"};
     bool any = false;
     for (int round = 0; round < 8; ++round) {
         bool tapped = false, popping = false;
@@ -294,7 +294,13 @@ void Bot::lobby_step() {
         // Back from a fight: was it won?
         const core::GameData* r = record();
         const int m = battle_mode_;
-        if (r && r->Maxstageclear.at(std::size_t(m)) < battle_stage_) {
+        if (m == 2) {
+            // Base defense has no end: the best count of kills is its progress.
+            if (r && r->Score_BaseDefense > best_defense_) {
+                best_defense_ = r->Score_BaseDefense;
+                note(fmt::format("defense best {} kills", best_defense_));
+            }
+        } else if (r && r->Maxstageclear.at(std::size_t(m)) < battle_stage_) {
             lost_stage_[std::size_t(m)] = battle_stage_;
             lost_at_purchases_[std::size_t(m)] = purchases_;
             lost_at_time_[std::size_t(m)] = now();
@@ -315,31 +321,35 @@ void Bot::lobby_step() {
     }
     if (try_battle()) return;
     if (now() >= next_shop_) {
+        // Shop for a while, then look at the fights again.
         int bought = 0;
-        while (bought < 20 && shop_round()) ++bought;
-        next_shop_ = now() + (bought ? 5 : 15);
+        const double until = now() + 20;
+        while (now() < until && shop_round()) ++bought;
+        next_shop_ = now() + (bought ? 2 : 10);
         close_panels();
     }
     wait(1);
 }
 
-void Bot::scan(std::vector<Step>& path, int depth, std::vector<Offer>& offers,
-               std::set<std::vector<Step>>& seen) {
-    if (!seen.insert(path).second) return;
+void Bot::scan(std::vector<Step>& path, int depth, std::vector<Offer>& offers, std::set<Step>& known) {
+    // The sub-tabs that this view adds to the rows already open above it.
     std::vector<Step> tabs;
     for (auto& b : driver_.shown_buttons()) {
         if (!b.reachable) continue;
         if (is_purchase(b.handler)) offers.push_back({path, {b.handler, b.number}, shown_price(*b.object)});
-        if (depth < 2 && b.handler.rfind("SelectInven_", 0) == 0 && !avoided(b.handler))
-            tabs.push_back({b.handler, b.number});
+        const Step s{b.handler, b.number};
+        if (depth < 2 && b.handler.rfind("SelectInven_", 0) == 0 && !avoided(b.handler) && !known.count(s) &&
+            std::find(tabs.begin(), tabs.end(), s) == tabs.end())
+            tabs.push_back(s);
     }
+    for (const Step& s : tabs) known.insert(s);
     for (const Step& s : tabs) {
-        if (std::find(path.begin(), path.end(), s) != path.end()) continue;
+        if (!shown(s.handler, s.number) && !go_to(path)) return;
         path.push_back(s);
-        if (tap(s.handler, s.number, 0.2)) scan(path, depth + 1, offers, seen);
+        if (tap(s.handler, s.number, 0.2)) scan(path, depth + 1, offers, known);
         path.pop_back();
-        if (!go_to(path)) return;
     }
+    for (const Step& s : tabs) known.erase(s);
 }
 
 bool Bot::go_to(const std::vector<Step>& path) {
@@ -353,13 +363,19 @@ bool Bot::go_to(const std::vector<Step>& path) {
 
 bool Bot::shop_round() {
     dismiss_popups();
-    std::vector<Offer> offers;
-    std::set<std::vector<Step>> seen;
-    for (int tab : {0, 3, 9}) {
-        std::vector<Step> path{{"selectbot", tab}};
-        if (!go_to(path)) continue;
-        scan(path, 0, offers, seen);
+    // A full look round the panels now and then, or when a level may have opened something.
+    if (offers_.empty() || now() >= next_full_scan_ || scanned_level_ != seen_level_) {
+        offers_.clear();
+        for (int tab : {0, 3, 9}) {
+            std::vector<Step> path{{"selectbot", tab}};
+            if (!go_to(path)) continue;
+            std::set<Step> known;
+            scan(path, 0, offers_, known);
+        }
+        next_full_scan_ = now() + 120;
+        scanned_level_ = seen_level_;
     }
+    const std::vector<Offer> offers = offers_;
     // Each button once, and only what the wallet can pay, cheapest against what it holds first.
     std::vector<std::pair<double, const Offer*>> ranked;
     // A button seen on several views keeps the last path: the one that names the most sub-tabs, since a
@@ -402,6 +418,16 @@ bool Bot::shop_round() {
             if (std::getenv("LW_BOT_DEBUG"))
                 fmt::print(out_, "{} bought {} {} for {}\n", clock_text(now()), o.button.handler,
                            o.button.number, o.price);
+            // Read that view's prices again; the others stand.
+            const std::vector<Step> path = o.path;
+            std::vector<Offer> fresh;
+            for (const Offer& old : offers_)
+                if (old.path != path) fresh.push_back(old);
+            if (go_to(path))
+                for (auto& b : driver_.shown_buttons())
+                    if (b.reachable && is_purchase(b.handler))
+                        fresh.push_back({path, {b.handler, b.number}, shown_price(*b.object)});
+            offers_ = std::move(fresh);
             return true;
         }
     }
@@ -492,7 +518,7 @@ bool Bot::try_battle() {
         const std::size_t i = std::size_t(m.mode);
         const int next = r->Maxstageclear.at(i) + 1;
         // After a loss, come back stronger, or after a while anyway.
-        if (lost_stage_[i] == next && purchases_ == lost_at_purchases_[i] && now() - lost_at_time_[i] < 600)
+        if (m.mode != 2 && lost_stage_[i] == next && purchases_ == lost_at_purchases_[i] && now() - lost_at_time_[i] < 600)
             continue;
         dismiss_popups();
         close_panels();
@@ -542,7 +568,8 @@ void Bot::summary() {
                clock_text(now()), real, now() / std::max(real, 1e-3));
     fmt::print(out_, "  level {}; first shot at {}\n", seen_level_, clock_text(std::max(first_shot_, 0.0)));
     for (int m = 0; m < kModes; ++m)
-        fmt::print(out_, "  {} stages cleared: {}\n", kModeNames[m], seen_stage_[std::size_t(m)]);
+        if (m != 2) fmt::print(out_, "  {} stages cleared: {}\n", kModeNames[m], seen_stage_[std::size_t(m)]);
+    fmt::print(out_, "  defense best: {} kills\n", best_defense_);
     fmt::print(out_, "  battles {}, won {}; purchases {}\n", battles_, wins_, purchases_);
     for (auto& [h, n] : bought_) fmt::print(out_, "    {} x{}\n", h, n);
     fmt::print(out_, "  longest time up to level 20 with nothing bought or fought: {:.0f} s (from {})\n",

@@ -72,8 +72,7 @@ class Bot {
 
     // Shopping: scans the views, buys the cheapest offer that goes through.
     bool shop_round();
-    void scan(std::vector<Step>& path, int depth, std::vector<Offer>& offers,
-              std::set<std::vector<Step>>& seen);
+    void scan(std::vector<Step>& path, int depth, std::vector<Offer>& offers, std::set<Step>& known);
     bool go_to(const std::vector<Step>& path);
     bool equip_best_weapon();
     bool claim_rewards();
@@ -90,9 +89,11 @@ class Bot {
 
     double first_shot_ = -1;
     double last_action_ = 0, longest_gap_ = 0, longest_gap_at_ = 0;
-    double next_shop_ = 0, next_claim_ = 0, next_equip_ = 0;
+    double next_shop_ = 0, next_claim_ = 0, next_equip_ = 0, next_full_scan_ = 0;
+    std::vector<Offer> offers_;  // what the last scan found
+    int scanned_level_ = -1;
     int purchases_ = 0, battles_ = 0, wins_ = 0;
-    int seen_level_ = 0;
+    int seen_level_ = 0, best_defense_ = 0;
     std::array<int, kModes> seen_stage_{};
     std::array<int, kModes> fought_stage_{};       // the stage last fought per mode
     std::array<int, kModes> lost_at_purchases_{};  // purchases made when the last loss came
