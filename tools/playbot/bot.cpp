@@ -252,7 +252,7 @@ void Bot::boot_step() {
 bool Bot::dismiss_popups() {
     static const std::set<std::string> kClose{
         "DesThis",       "DesThisOb",     "Desthis",     "toend", "GetGem_End", "GetGem_Drone_end",
-        "toupgrade_end", "touchange_end", "tobreak_end", "tox",   "GetItem", "CloseAd"};
+        "toupgrade_end", "touchange_end", "tobreak_end", "tox",   "GetItem",    "CloseAd"};
     bool any = false;
     for (int round = 0; round < 8; ++round) {
         bool tapped = false, popping = false;
@@ -486,6 +486,7 @@ bool Bot::claim_rewards() {
                 tap(b.handler, b.number, 0.3);
                 dismiss_popups();
                 if (record_state() != before) {
+                    ++claims_;
                     claimed = any = true;
                     break;
                 }
@@ -518,7 +519,8 @@ bool Bot::try_battle() {
         const std::size_t i = std::size_t(m.mode);
         const int next = r->Maxstageclear.at(i) + 1;
         // After a loss, come back stronger, or after a while anyway.
-        if (m.mode != 2 && lost_stage_[i] == next && purchases_ == lost_at_purchases_[i] && now() - lost_at_time_[i] < 600)
+        if (m.mode != 2 && lost_stage_[i] == next && purchases_ == lost_at_purchases_[i] &&
+            now() - lost_at_time_[i] < 600)
             continue;
         dismiss_popups();
         close_panels();
@@ -570,7 +572,8 @@ void Bot::summary() {
     for (int m = 0; m < kModes; ++m)
         if (m != 2) fmt::print(out_, "  {} stages cleared: {}\n", kModeNames[m], seen_stage_[std::size_t(m)]);
     fmt::print(out_, "  defense best: {} kills\n", best_defense_);
-    fmt::print(out_, "  battles {}, won {}; purchases {}\n", battles_, wins_, purchases_);
+    fmt::print(out_, "  battles {}, won {}; purchases {}; quests claimed {}\n", battles_, wins_, purchases_,
+               claims_);
     for (auto& [h, n] : bought_) fmt::print(out_, "    {} x{}\n", h, n);
     fmt::print(out_, "  longest time up to level 20 with nothing bought or fought: {:.0f} s (from {})\n",
                longest_gap_, clock_text(longest_gap_at_));

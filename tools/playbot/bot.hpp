@@ -92,7 +92,7 @@ class Bot {
     double next_shop_ = 0, next_claim_ = 0, next_equip_ = 0, next_full_scan_ = 0;
     std::vector<Offer> offers_;  // what the last scan found
     int scanned_level_ = -1;
-    int purchases_ = 0, battles_ = 0, wins_ = 0;
+    int purchases_ = 0, battles_ = 0, wins_ = 0, claims_ = 0;
     int seen_level_ = 0, best_defense_ = 0;
     std::array<int, kModes> seen_stage_{};
     std::array<int, kModes> fought_stage_{};       // the stage last fought per mode
