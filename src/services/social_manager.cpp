@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 
@@ -15,9 +14,10 @@
 #include "core/services.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
+#include "platform/json.hpp"
 
 namespace fs = std::filesystem;
-using nlohmann::json;
+using plat::Json;
 
 namespace {
 
@@ -64,10 +64,11 @@ std::string read_file(const fs::path& path) {
     return text.str();
 }
 
-json read_json(const fs::path& path) {
+Json read_json(const fs::path& path) {
+    const std::string text = read_file(path);
     try {
-        return json::parse(read_file(path));
-    } catch (const json::exception& e) {
+        return plat::parse_json(text);
+    } catch (const std::runtime_error& e) {
         throw std::runtime_error(path.string() + ": " + e.what());
     }
 }
@@ -187,30 +188,31 @@ void SocialManager::load_profile() {
     const fs::path file = fs::path(Profile_Dir()) / kProfileFile;
     std::error_code ec;
     if (!fs::exists(file, ec)) return;
-    const json j = read_json(file);
+    const Json j = read_json(file);
+    j.members();  // anything else is no profile
     // The name as first signed in keeps its casing.
-    if (j.contains("name") && j["name"].is_string() && !j["name"].get<std::string>().empty())
-        name_ = j["name"].get<std::string>();
-    const json& scores = j.value("scores", json::object());
-    for (int b = 0; b < kBoards; ++b)
-        if (scores.contains(A_Rank[b]) && scores[A_Rank[b]].is_number_integer())
-            best_[b] = scores[A_Rank[b]].get<std::int64_t>();
-    const json& done = j.value("achievements", json::object());
-    for (int a = 0; a < kAchievements; ++a)
-        if (done.contains(A_Achieve[a]) && done[A_Achieve[a]].is_number_integer())
-            unlocked_at_[a] = done[A_Achieve[a]].get<std::int64_t>();
+    if (const Json* name = j.find("name"); name && name->is_string() && !name->string().empty())
+        name_ = name->string();
+    const Json* scores = j.find("scores");
+    for (int b = 0; b < kBoards && scores; ++b)
+        if (const Json* best = scores->find(A_Rank[b]); best && best->is_integer())
+            best_[b] = best->integer();
+    const Json* done = j.find("achievements");
+    for (int a = 0; a < kAchievements && done; ++a)
+        if (const Json* at = done->find(A_Achieve[a]); at && at->is_integer())
+            unlocked_at_[a] = at->integer();
 }
 
 void SocialManager::save_profile() const {
-    json j;
+    Json j;
     j["name"] = name_;
-    j["scores"] = json::object();
+    j["scores"] = Json::object();
     for (int b = 0; b < kBoards; ++b)
         if (best_[b] != kNoScore) j["scores"][A_Rank[b]] = best_[b];
-    j["achievements"] = json::object();
+    j["achievements"] = Json::object();
     for (int a = 0; a < kAchievements; ++a)
         if (unlocked_at_[a] != 0) j["achievements"][A_Achieve[a]] = unlocked_at_[a];
-    Write_Atomic((fs::path(Profile_Dir()) / kProfileFile).string(), j.dump(2) + "\n");
+    Write_Atomic((fs::path(Profile_Dir()) / kProfileFile).string(), plat::write_json(j, 2) + "\n");
 }
 
 void SocialManager::Write_Atomic(const std::string& path, const std::string& bytes) {
@@ -304,10 +306,12 @@ std::vector<SocialManager::Entry> SocialManager::Board(int board) const {
             const fs::path file = dir.path() / kProfileFile;
             if (!fs::exists(file, ec)) continue;
             try {
-                const json j = read_json(file);
-                const json& scores = j.value("scores", json::object());
-                if (!scores.contains(A_Rank[board]) || !scores[A_Rank[board]].is_number_integer()) continue;
-                out.push_back({j.value("name", folder), scores[A_Rank[board]].get<std::int64_t>(), false});
+                const Json j = read_json(file);
+                j.members();
+                const Json* scores = j.find("scores");
+                const Json* best = scores ? scores->find(A_Rank[board]) : nullptr;
+                if (!best || !best->is_integer()) continue;
+                out.push_back({j.string_or("name", folder), best->integer(), false});
             } catch (const std::exception& e) {
                 eng::log::warning("Game services: skipped a profile: {}", e.what());
             }
@@ -334,7 +338,7 @@ void SocialManager::Save_Snapshot(const core::SnapshotSave& save) {
         std::error_code ec;
         if (!save.create_if_missing && !fs::exists(file, ec))
             throw std::runtime_error("no snapshot " + save.name + " to update");
-        json j;
+        Json j;
         j["name"] = save.name;
         j["description"] = save.description;
         j["data"] = save.data;
@@ -342,7 +346,7 @@ void SocialManager::Save_Snapshot(const core::SnapshotSave& save) {
         j["played_time_ms"] = save.played_time_ms;
         j["progress"] = save.progress;
         // One file per name: the copy written last is the one kept, as the conflict rule asks.
-        Write_Atomic(file.string(), j.dump() + "\n");
+        Write_Atomic(file.string(), plat::write_json(j) + "\n");
         post(std::string(msg::saveend.name));
     } catch (const std::exception& e) {
         eng::log::warning("Game services: save failed: {}", e.what());
@@ -356,8 +360,8 @@ void SocialManager::Load_Snapshot(const std::string& name) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return post(std::string(msg::loadend_error.name));
     try {
-        const json j = read_json(file);
-        const std::string data = j.value("data", std::string());
+        const Json j = read_json(file);
+        const std::string data = j.string_or("data", "");
         if (data.empty()) return post(std::string(msg::loadend_error.name));
         post_text(std::string(msg::loadend.name), data);
     } catch (const std::exception& e) {
@@ -375,9 +379,9 @@ std::vector<SocialManager::SnapshotInfo> SocialManager::Snapshots() const {
     for (const auto& f : fs::directory_iterator(dir, ec)) {
         if (f.path().extension() != ".json") continue;
         try {
-            const json j = read_json(f.path());
-            out.push_back({j.value("name", std::string()), j.value("description", std::string()),
-                           j.value("modified", std::int64_t(0)), j.value("data", std::string()).size()});
+            const Json j = read_json(f.path());
+            out.push_back({j.string_or("name", ""), j.string_or("description", ""),
+                           j.integer_or("modified", 0), j.string_or("data", "").size()});
         } catch (const std::exception& e) {
             eng::log::warning("Game services: skipped a snapshot: {}", e.what());
         }

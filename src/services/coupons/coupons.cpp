@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "core/services.hpp"
@@ -14,6 +13,7 @@
 #include "engine/world.hpp"
 #include "lobby/effect_manager.hpp"
 #include "lobby/wallet/game_script_qvn.hpp"
+#include "platform/json.hpp"
 #include "progression/shop/shop_script.hpp"
 #include "ui/button.hpp"
 #include "ui/label.hpp"
@@ -41,28 +41,21 @@ constexpr Row kTable[] = {
 std::string words(int id) { return DataTableManager::Instance->GetLanguageData(id); }
 
 // A setting's quantity: a whole JSON number that fits 64 bits, else 0 (which gives nothing).
-std::int64_t quantity_of(const nlohmann::json& v) {
-    if (v.is_number_integer()) return v.get<std::int64_t>();
-    if (v.is_number_unsigned()) {
-        const auto u = v.get<std::uint64_t>();
-        return u > std::uint64_t(INT64_MAX) ? 0 : std::int64_t(u);
-    }
-    return 0;
-}
+std::int64_t quantity_of(const plat::Json& v) { return v.is_integer() ? v.integer() : 0; }
 
 // The setting: "CODE": quantity, or "CODE": {"item_key": 3, "item_name": "Gems", "quantity": 100}.
 bool lookup(const std::string& wanted, Coupon& out) {
-    const nlohmann::json all = nlohmann::json::parse(core::settings().get_json("coupons"), nullptr, false);
-    if (!all.is_object()) return false;
-    for (const auto& [code, v] : all.items()) {
+    const std::optional<plat::Json> all = plat::try_parse_json(core::settings().get_json("coupons"));
+    if (!all || !all->is_object()) return false;
+    for (const auto& [code, v] : all->members()) {
         if (normal_code(code) != wanted) continue;
         out.code = wanted;
         if (v.is_object()) {
-            out.quantity = v.contains("quantity") ? quantity_of(v["quantity"]) : 0;
-            if (auto k = v.find("item_key"); k != v.end() && k->is_number_integer())
-                out.item_key = k->get<int>();
-            if (auto n = v.find("item_name"); n != v.end() && n->is_string())
-                out.item_name = n->get<std::string>();
+            const plat::Json* quantity = v.find("quantity");
+            out.quantity = quantity ? quantity_of(*quantity) : 0;
+            if (const plat::Json* k = v.find("item_key"); k && k->is_integer())
+                out.item_key = int(k->integer());
+            if (const plat::Json* n = v.find("item_name"); n && n->is_string()) out.item_name = n->string();
         } else {
             out.quantity = quantity_of(v);
         }

@@ -3,12 +3,11 @@
 #include <chrono>
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
 #include "core/record/data_manager.hpp"
 #include "core/services.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
+#include "platform/json.hpp"
 #include "platform/link.hpp"
 #include "services/promo/promo_picture.hpp"
 #include "ui/picture.hpp"
@@ -16,20 +15,19 @@
 namespace promo {
 
 std::optional<PromoList> parse_promo_list(std::string_view json) {
-    const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
-    const auto entities = doc.find("entities");
-    if (entities == doc.end() || !entities->is_array() || entities->empty() || !(*entities)[0].is_object())
+    const std::optional<plat::Json> doc = plat::try_parse_json(json);
+    if (!doc) return std::nullopt;
+    const plat::Json* entities = doc->find("entities");
+    if (!entities || !entities->is_array() || entities->items().empty() || !entities->items()[0].is_object())
         return std::nullopt;
-    const nlohmann::json& first = (*entities)[0];
+    const plat::Json& first = entities->items()[0];
     PromoList list;
     for (std::size_t i = 0; i < kPromotedApps; ++i) {
-        const auto picture = first.find("UUID_IMG_" + std::to_string(i + 1));
-        const auto link = first.find("URL_" + std::to_string(i + 1));
-        if (picture == first.end() || link == first.end() || !picture->is_string() || !link->is_string())
-            return std::nullopt;
-        list.pictures[i] = picture->get<std::string>();
-        list.links[i] = link->get<std::string>();
+        const plat::Json* picture = first.find("UUID_IMG_" + std::to_string(i + 1));
+        const plat::Json* link = first.find("URL_" + std::to_string(i + 1));
+        if (!picture || !link || !picture->is_string() || !link->is_string()) return std::nullopt;
+        list.pictures[i] = picture->string();
+        list.links[i] = link->string();
     }
     return list;
 }
