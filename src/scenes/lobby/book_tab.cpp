@@ -22,15 +22,17 @@ namespace scenes::lobby {
 namespace {
 
 using kit::Vec2;
+using parts::Framed;
 using parts::info;
+using parts::label;
 using parts::node;
+using parts::size_of;
 using parts::words;
 using ui::AnchorX;
 using ui::AnchorY;
 using Up = GameScript_UI_Upgrade;
 using books::Book;
 
-constexpr Vec2 kDefaultBody{1192, 440};
 constexpr Vec2 kCell{132, 176};
 constexpr Vec2 kPicture{124, 120};
 constexpr int kColumns = 8;
@@ -49,35 +51,8 @@ constexpr Vec2 kMaterialPicture{88, 88};
 constexpr int kMaterialColumns = 10;
 constexpr int kLastMaterialPicture = 39;  // the table's later rows have no picture yet
 
-Vec2 size_of(eng::Object& o) {
-    if (auto* w = o.get<ui::Widget>(); w && w->size.x > 0 && w->size.y > 0) return w->size;
-    return kDefaultBody;
-}
-
-ui::Label& label(eng::Object& parent, const std::string& text, float size, eng::Color colour, Vec2 box,
-                 ui::HAlign align = ui::HAlign::Left) {
-    ui::Label& l = kit::text(parent, text, size, colour, box);
-    l.align = align;
-    l.shrink_to_fit = true;
-    return l;
-}
-
 // A rim tinted by the cell around a plain cell, with the picture inside.
-struct Framed {
-    ui::Image& rim;
-    ui::Image& picture;
-};
-Framed framed(eng::Object& parent, Vec2 size) {
-    auto& rim = kit::icon(parent, "ui_bar_fill_white", size + Vec2{8, 8});
-    rim.type = ui::ImageType::Sliced;
-    rim.preserve_aspect = false;
-    auto& back = kit::icon(rim.object(), "ui_cell", size);
-    back.type = ui::ImageType::Sliced;
-    back.preserve_aspect = false;
-    auto& pic = kit::icon(rim.object(), "null", size * 0.78f);
-    pic.preserve_aspect = true;
-    return {rim, pic};
-}
+Framed framed(eng::Object& parent, Vec2 size) { return parts::framed(parent, size, "null", 8, 0.78f); }
 
 eng::Ref<eng::Object> the_screen;
 

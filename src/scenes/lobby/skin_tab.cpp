@@ -17,15 +17,17 @@ namespace scenes::lobby {
 namespace {
 
 using kit::Vec2;
+using parts::Framed;
 using parts::info;
+using parts::label;
 using parts::node;
+using parts::size_of;
 using parts::words;
 using ui::AnchorX;
 using ui::AnchorY;
 using S = GameScript_UI_Skin;
 using skins::Mix;
 
-constexpr Vec2 kDefaultBody{1192, 440};
 constexpr float kTabsStrip = 60;  // the page's own tab row stands at its top
 constexpr float kDetailWidth = 468, kGap = 16;
 constexpr Vec2 kBigIcon{150, 150};
@@ -40,25 +42,9 @@ constexpr Vec2 kGradeTab{92, 46};
 constexpr float kKindsRow = 58;  // the mix kinds' tabs stand under the wardrobe and mix tabs
 constexpr float kGradeRow = 56;  // the grade tabs, at the top of each kind's area
 
-Vec2 size_of(eng::Object& o) {
-    if (auto* w = o.get<ui::Widget>(); w && w->size.x > 0 && w->size.y > 0) return w->size;
-    return kDefaultBody;
-}
-
-ui::Label& label(eng::Object& parent, const std::string& text, float size, eng::Color colour, Vec2 box,
-                 ui::HAlign align = ui::HAlign::Left) {
-    ui::Label& l = kit::text(parent, text, size, colour, box);
-    l.align = align;
-    l.shrink_to_fit = true;
-    return l;
-}
-
 ui::Button& action(eng::Object& parent, const std::string& text, kit::Style style, ui::Handler h,
                    eng::Object& target, Vec2 size = kActionButton) {
-    ui::Button& b = kit::button(parent, text, style, std::move(h), 0, size);
-    b.target = target.ref();
-    kit::caption(b).shrink_to_fit = true;
-    return b;
+    return parts::action(parent, text, style, std::move(h), target, size);
 }
 
 // A state shown where the equip button would stand: it takes no taps.
@@ -71,20 +57,8 @@ ui::Image& plate(eng::Object& parent, const std::string& text, eng::Color colour
 }
 
 // A rim in the skin's grade colour around a plain cell, with the picture inside.
-struct Framed {
-    ui::Image& rim;
-    ui::Image& picture;
-};
 Framed framed(eng::Object& parent, Vec2 size, const std::string& sprite = "c_1") {
-    auto& rim = kit::icon(parent, "ui_bar_fill_white", size + Vec2{8, 8});
-    rim.type = ui::ImageType::Sliced;
-    rim.preserve_aspect = false;
-    auto& back = kit::icon(rim.object(), "ui_cell", size);
-    back.type = ui::ImageType::Sliced;
-    back.preserve_aspect = false;
-    auto& pic = kit::icon(rim.object(), sprite, size * 0.8f);
-    pic.preserve_aspect = true;
-    return {rim, pic};
+    return parts::framed(parent, size, sprite, 8, 0.8f);
 }
 
 // ---- the wardrobe ----
@@ -121,10 +95,10 @@ void build_wardrobe(eng::Object& page, S& s, eng::Object& c) {
     // What the three wearers have on, beside the page's tabs.
     eng::Object& wearers = kit::row(page, 14, kWearer.y + 8);
     ui::anchor(wearers, AnchorX::Right, AnchorY::Top, {-8, -2});
-    const int who[3] = {text::ui::kTabFirst, text::ui::kSubFriend1, text::ui::kSubFriend2};
     for (std::size_t i = 0; i < 3; ++i) {
         eng::Object& w = kit::row(wearers, 6, kWearer.y + 8);
-        label(w, words(who[i]), kit::look::kSmall, kit::look::soft, {86, 28}, ui::HAlign::Right);
+        label(w, words(parts::kShooterNames[i]), kit::look::kSmall, kit::look::soft, {86, 28},
+              ui::HAlign::Right);
         Framed f = framed(w, kWearer);
         f.rim.color = kit::look::ink;
         s.Sprite_Skins[i] = f.picture;

@@ -1,5 +1,7 @@
 #include "scenes/lobby/tab_parts.hpp"
 
+#include <utility>
+
 #include "core/messages.hpp"
 #include "core/tables/data_table_manager.hpp"
 #include "core/text/text_ids.hpp"
@@ -29,6 +31,39 @@ class Answering_Stars : public eng::Component {
 
 std::string words(int id) { return DataTableManager::Instance().GetLanguageData(id); }
 std::string info(int id) { return DataTableManager::Instance().GetInfortextData(id); }
+
+kit::Vec2 size_of(eng::Object& page) {
+    if (auto* w = page.get<ui::Widget>(); w && w->size.x > 0 && w->size.y > 0) return w->size;
+    return {1192, 440};
+}
+
+ui::Label& label(eng::Object& parent, const std::string& text, float size, eng::Color colour, kit::Vec2 box,
+                 ui::HAlign align) {
+    ui::Label& l = kit::text(parent, text, size, colour, box);
+    l.align = align;
+    l.shrink_to_fit = true;
+    return l;
+}
+
+ui::Button& action(eng::Object& parent, const std::string& text, kit::Style style, ui::Handler h,
+                   eng::Object& target, kit::Vec2 size) {
+    ui::Button& b = kit::button(parent, text, style, std::move(h), 0, size);
+    b.target = target.ref();
+    kit::caption(b).shrink_to_fit = true;
+    return b;
+}
+
+Framed framed(eng::Object& parent, kit::Vec2 size, const std::string& sprite, float pad, float fill) {
+    auto& rim = kit::icon(parent, "ui_bar_fill_white", size + kit::Vec2{pad, pad});
+    rim.type = ui::ImageType::Sliced;
+    rim.preserve_aspect = false;
+    auto& back = kit::icon(rim.object(), "ui_cell", size);
+    back.type = ui::ImageType::Sliced;
+    back.preserve_aspect = false;
+    auto& picture = kit::icon(rim.object(), sprite, size * fill);
+    picture.preserve_aspect = true;
+    return {rim, picture};
+}
 
 eng::Object& node(eng::Object& parent, const std::string& name, kit::Vec2 size) {
     eng::Object& o = parent.world().create(name, &parent);

@@ -1,10 +1,11 @@
 #pragma once
-// Pieces the upgrade tabs (hero, weapon, base, craft) build their rows and cards from, so that the
-// four screens stay alike: texts by id, bare layout nodes, left-aligned lines, star rows that answer
+// Pieces the lobby's tabs (hero, weapon, base, craft, skin, book) build their rows and cards from, so
+// that the screens stay alike: texts by id, bare layout nodes, labels, framed pictures, star rows that answer
 // "SetStar", priced buttons that send their row's number through a button-message widget, and the
 // MAX plate that stands where an upgrade button was.
 #include <string>
 
+#include "core/text/text_ids.hpp"
 #include "engine/object.hpp"
 #include "scenes/kit/kit.hpp"
 
@@ -12,6 +13,28 @@ namespace scenes::lobby::parts {
 
 std::string words(int id);  // the language table's text
 std::string info(int id);   // the information table's text
+
+// The hero and the two friends, whose gear the skin and weapon tabs show side by side.
+inline constexpr int kShooterNames[3] = {text::ui::kTabFirst, text::ui::kSubFriend1, text::ui::kSubFriend2};
+
+// A page's laid-out size, or the tab body's usual size before the page has one.
+kit::Vec2 size_of(eng::Object& page);
+
+// A label that shrinks to its box.
+ui::Label& label(eng::Object& parent, const std::string& text, float size, eng::Color colour, kit::Vec2 box,
+                 ui::HAlign align = ui::HAlign::Left);
+
+// A button whose caption shrinks to fit, sending `h` to `target`.
+ui::Button& action(eng::Object& parent, const std::string& text, kit::Style style, ui::Handler h,
+                   eng::Object& target, kit::Vec2 size);
+
+// A picture in a plain cell inside a rim that the caller tints; `pad` is the rim's width on both
+// sides together, `fill` the picture's share of the cell.
+struct Framed {
+    ui::Image& rim;
+    ui::Image& picture;
+};
+Framed framed(eng::Object& parent, kit::Vec2 size, const std::string& sprite, float pad, float fill);
 
 // An empty widget of `size` under `parent`, for laying things out.
 eng::Object& node(eng::Object& parent, const std::string& name, kit::Vec2 size = {0, 0});

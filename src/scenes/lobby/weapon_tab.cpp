@@ -21,7 +21,6 @@ using ui::AnchorX;
 using ui::AnchorY;
 using W = GameScript_UI_Weapon;
 
-constexpr Vec2 kDefaultBody{1192, 440};
 constexpr float kDetailWidth = 468, kGap = 16;
 constexpr Vec2 kBigIcon{190, 150};
 constexpr Vec2 kCell{108, 108};
@@ -39,27 +38,13 @@ eng::Object& stars(eng::Object& parent, float size, bool hide_empty) {
     return parts::stars(parent, size, !hide_empty);
 }
 
+using parts::label;
 using parts::node;
-
-Vec2 size_of(eng::Object& o) {
-    if (auto* w = o.get<ui::Widget>(); w && w->size.x > 0 && w->size.y > 0) return w->size;
-    return kDefaultBody;
-}
-
-ui::Label& label(eng::Object& parent, const std::string& text, float size, eng::Color colour, Vec2 box,
-                 ui::HAlign align = ui::HAlign::Left) {
-    ui::Label& l = kit::text(parent, text, size, colour, box);
-    l.align = align;
-    l.shrink_to_fit = true;
-    return l;
-}
+using parts::size_of;
 
 ui::Button& action(eng::Object& parent, const std::string& text, kit::Style style, ui::Handler h,
                    eng::Object& target, Vec2 size = kActionButton) {
-    ui::Button& b = kit::button(parent, text, style, std::move(h), 0, size);
-    b.target = target.ref();
-    kit::caption(b).shrink_to_fit = true;
-    return b;
+    return parts::action(parent, text, style, std::move(h), target, size);
 }
 
 // A state shown where a button would stand (equipped, at the limit): it takes no taps.
@@ -79,14 +64,7 @@ struct Framed {
 };
 // The frame is a rim in the weapon's star colour around a plain cell.
 Framed framed_weapon(eng::Object& parent, Vec2 size) {
-    auto& frame = kit::icon(parent, "ui_bar_fill_white", size + Vec2{10, 10});
-    frame.type = ui::ImageType::Sliced;
-    frame.preserve_aspect = false;
-    auto& back = kit::icon(frame.object(), "ui_cell", size);
-    back.type = ui::ImageType::Sliced;
-    back.preserve_aspect = false;
-    auto& pic = kit::icon(frame.object(), "g1", size * 0.78f);
-    pic.preserve_aspect = true;
+    auto [frame, pic] = parts::framed(parent, size, "g1", 10, 0.78f);
     auto& plus =
         label(frame.object(), "", kit::look::kBody, kit::look::gold, {size.x - 16, 30}, ui::HAlign::Right);
     ui::anchor(plus.object(), AnchorX::Right, AnchorY::Bottom, {-8, 6});
@@ -204,7 +182,6 @@ void build_main_view(eng::Object& view, W& w, eng::Object& c) {
     auto& worn_caption =
         label(top, words(text::ui::kEquipped), kit::look::kSmall, kit::look::soft, {120, 28});
     ui::anchor(worn_caption.object(), AnchorX::Left, AnchorY::Middle, {kShooterCell.x + 8, 0});
-    const int who[3] = {text::ui::kTabFirst, text::ui::kSubFriend1, text::ui::kSubFriend2};
     for (std::size_t i = 0; i < 3; ++i) {
         eng::Object& s = node(top, "Shooter_" + std::to_string(i), {130, kShooterCell.y});
         ui::anchor(s, AnchorX::Left, AnchorY::Middle, {230 + float(i) * 140, 0});
@@ -214,8 +191,8 @@ void build_main_view(eng::Object& view, W& w, eng::Object& c) {
         f.plus.font_size = kit::look::kSmall;
         w.Sprite_Weapon_Icon[i] = f.picture;
         w.Label_Weapon_Plus[i] = f.plus;
-        auto& who_l =
-            label(s, words(who[i]), kit::look::kSmall, kit::look::soft, {130, 26}, ui::HAlign::Center);
+        auto& who_l = label(s, words(parts::kShooterNames[i]), kit::look::kSmall, kit::look::soft, {130, 26},
+                            ui::HAlign::Center);
         ui::anchor(who_l.object(), AnchorX::Center, AnchorY::Bottom);
     }
 
