@@ -3,25 +3,18 @@
 // the rooms it opens and that lead back.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "core/flow/frame_rate.hpp"
 #include "core/messages.hpp"
-#include "core/record/data_manager.hpp"
-#include "core/record/record_world.hpp"
 #include "engine/audio.hpp"
-#include "engine/clean_log.hpp"
 #include "engine/input.hpp"
-#include "lobby/effect_manager.hpp"
+#include "lobby/cloud_support.hpp"
 #include "lobby/old_lobby/lobby_script.hpp"
 #include "services/social_manager.hpp"
 #include "ui/image.hpp"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class SignInCounter : public SocialScreens {
   public:
@@ -34,29 +27,14 @@ class SignInCounter : public SocialScreens {
     void Notice_Unlock(int) override {}
 };
 
-std::vector<std::string> shown;
-class Recorder : public eng::Component {
-  public:
-    Recorder() {
-        on(msg::SetLabelMessage, [](const std::string& t) { shown.push_back(t); });
-    }
-};
+using cloudtest::shown;
 
-class OldLobby : public engtest::CleanLog {
+class OldLobby : public cloudtest::CloudWorld {
   protected:
+    OldLobby() : CloudWorld("lw-old-lobby-") {}
     void SetUp() override {
-        CleanLog::SetUp();
+        CloudWorld::SetUp();
         eng::Audio::set_asset_dir(std::string(LW_ASSET_DIR));
-        shown.clear();
-        cloud =
-            fs::temp_directory_path() /
-            ("lw-old-lobby-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(cloud);
-        game.settings().set_json("cloud_dir", "\"" + cloud.string() + "\"");
-    }
-    void TearDown() override {
-        fs::remove_all(cloud);
-        CleanLog::TearDown();
     }
 
     // The lobby with its nine views, the client and the interface feedback; every scene it may
@@ -77,16 +55,7 @@ class OldLobby : public engtest::CleanLog {
         game.frames(2);
     }
     void build(eng::World& w) {
-        auto& s = w.create("Services");
-        s.add<DataManager>().ThisScene = Lobby_Script::kScene;
-        s.add<FrameManager>();
-        auto& social = s.add<SocialManager>();
-        social.Screens = &s.add<SignInCounter>();
-        auto& fx = s.add<EffectManager>();
-        fx.AudioSound_ = {"click", "reward"};
-        fx.SFX_Button_Click = {"click"};
-        for (int c = 0; c < EffectManager::kMessageColours; ++c)
-            fx.SystemMessageOb.push_back({"Message", [](eng::Object& m) { m.add<Recorder>(); }});
+        add_services<SignInCounter>(w, Lobby_Script::kScene);
         auto& o = w.create("Lobby");
         auto& lobby = o.add<Lobby_Script>();
         for (auto* view :
@@ -97,7 +66,7 @@ class OldLobby : public engtest::CleanLog {
         lobby.SPRITE_EFFECT = &w.create("Sound", &o).add<ui::Image>("Btn_On");
     }
     Lobby_Script& lobby() { return *game.world().find_component<Lobby_Script>(); }
-    SignInCounter& screens() { return game.world().find("Services")->need<SignInCounter>(); }
+    SignInCounter& screens() { return CloudWorld::screens<SignInCounter>(); }
     void send(const eng::Message<>& m) {
         lobby().object().send(m);
         game.frames(3);  // the client answers on a later frame
@@ -119,8 +88,6 @@ class OldLobby : public engtest::CleanLog {
         return on;
     }
 
-    fs::path cloud;
-    core::test::RecordWorld game;
     std::map<std::string, int> loads;
 };
 

@@ -3,17 +3,13 @@
 // tutorial's one opening, and the comic players' page counts, timing and single scene load.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "core/flow/frame_rate.hpp"
 #include "core/messages.hpp"
 #include "core/record/data_manager.hpp"
-#include "core/record/record_world.hpp"
-#include "engine/clean_log.hpp"
+#include "lobby/cloud_support.hpp"
 #include "lobby/comic/comic_script.hpp"
-#include "lobby/effect_manager.hpp"
 #include "lobby/options/game_option.hpp"
 #include "lobby/tutorial/lobby_tutorial.hpp"
 #include "services/social_manager.hpp"
@@ -21,8 +17,6 @@
 #include "ui/label.hpp"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class FakeScreens : public SocialScreens {
   public:
@@ -36,30 +30,14 @@ class FakeScreens : public SocialScreens {
     void Notice_Unlock(int) override {}
 };
 
-// The system messages shown, whatever their colour.
-std::vector<std::string> shown;
-class Recorder : public eng::Component {
-  public:
-    Recorder() {
-        on(msg::SetLabelMessage, [](const std::string& t) { shown.push_back(t); });
-    }
-};
+using cloudtest::shown;
 
-class Options : public engtest::CleanLog {
+class Options : public cloudtest::CloudWorld {
   protected:
+    Options() : CloudWorld("lw-options-") {}
     void SetUp() override {
-        CleanLog::SetUp();
-        shown.clear();
-        cloud =
-            fs::temp_directory_path() /
-            ("lw-options-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(cloud);
-        game.settings().set_json("cloud_dir", "\"" + cloud.string() + "\"");
+        CloudWorld::SetUp();
         game.prefs().set_int("Tutorial", 1);
-    }
-    void TearDown() override {
-        fs::remove_all(cloud);
-        CleanLog::TearDown();
     }
 
     // The panel with the client, interface feedback and frame manager beside it; the lobby scene
@@ -75,17 +53,7 @@ class Options : public engtest::CleanLog {
         game.frames(2);
     }
     void build(eng::World& w) {
-        auto& s = w.create("Services");
-        s.add<DataManager>().ThisScene = "GamePlay";
-        s.add<FrameManager>();
-        auto& social = s.add<SocialManager>();
-        social.Screens = &s.add<FakeScreens>();
-        auto& fx = s.add<EffectManager>();
-        fx.AudioSound_ = {"click", "reward"};
-        fx.SFX_Button_Click = {"click"};
-        fx.SFX_Success = {"levelup"};
-        for (int c = 0; c < EffectManager::kMessageColours; ++c)
-            fx.SystemMessageOb.push_back({"Message", [](eng::Object& m) { m.add<Recorder>(); }});
+        add_services<FakeScreens>(w, "GamePlay").SFX_Success = {"levelup"};
         auto& o = w.create("Game_Option");
         auto& opt = o.add<Game_Option>();
         for (int i = 0; i < Game_Option::kSwitches; ++i)
@@ -97,15 +65,13 @@ class Options : public engtest::CleanLog {
         opt.Label_Banner = &w.create("Banner", &o).add<ui::Label>();
     }
     Game_Option& options() { return *Game_Option::instance; }
-    FakeScreens& screens() { return game.world().find("Services")->need<FakeScreens>(); }
+    FakeScreens& screens() { return CloudWorld::screens<FakeScreens>(); }
     int pref(const char* key) { return game.prefs().get_int(key); }
     void press(const eng::Message<>& m) {
         options().object().send(m);
         game.frames(3);  // the client answers on a later frame
     }
 
-    fs::path cloud;
-    core::test::RecordWorld game;
     int lobby_loads = 0;
 };
 
