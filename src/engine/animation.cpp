@@ -156,7 +156,9 @@ void Playback::start(std::shared_ptr<const Clip> clip, float play_speed, Object&
     ended_ = false;
     ++serial;
     targets_.clear();
+    raw_targets_.clear();
     sprites_.clear();
+    departures_ = root.departures();
     std::string missing;
     for (auto& tr : clip_->tracks()) {
         Object* target = root.find(tr.path);
@@ -167,6 +169,7 @@ void Playback::start(std::shared_ptr<const Clip> clip, float play_speed, Object&
             missing += (missing.empty() ? "" : ", ") + ("'" + tr.path + "'");
         }
         targets_.emplace_back(target);
+        raw_targets_.push_back(target);
         sprites_.push_back(target && needs_sprite(tr.channel) ? target->get<SpriteRenderer>() : nullptr);
     }
     // The parts that exist still move; the clip names the rest once.
@@ -184,9 +187,16 @@ double Playback::time() const {
 void Playback::apply(Object& root, float t) {
     const auto& tracks = clip_->tracks();
     for (std::size_t i = 0; i < tracks.size(); ++i) {
-        Object* target = targets_[i].get();
+        Object* target = nullptr;
+        if (root.departures() == departures_) {
+            // Nothing has left the subtree since the start (a pose may run code, so this is asked
+            // again each track): the target found then is alive and still under root.
+            target = raw_targets_[i];
+        } else {
+            target = targets_[i].get();
+            if (target && !target->is_under(root)) continue;  // moved elsewhere since playback began
+        }
         if (!target || target->destroyed()) continue;
-        if (!target->is_under(root)) continue;  // moved elsewhere since playback began
         pose(tracks[i], *target, sprites_[i], t);
     }
 }

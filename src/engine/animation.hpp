@@ -107,6 +107,10 @@ class Playback {
     void apply(Object& root, float t);
     std::shared_ptr<const Clip> clip_;
     std::vector<Ref<Object>> targets_;
+    // The same targets unchecked, good while nothing has left the animated object's subtree since
+    // they were found: most frames pose through these without a look at each target's life.
+    std::vector<Object*> raw_targets_;
+    unsigned long long departures_ = 0;
     // The target's sprite for the tracks that tint or swap it: an object keeps its components.
     std::vector<SpriteRenderer*> sprites_;
     double elapsed_ = 0;  // since start, unwrapped

@@ -139,7 +139,10 @@ void Object::set_parent(Object* parent, bool keep_world_position) {
     const Vec2 pos = position();
     const float rot = rotation();
     const bool was = active();
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_) {
+        std::erase(parent_->children_, this);
+        parent_->note_departure();
+    }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     if (keep_world_position) {

@@ -191,6 +191,8 @@ class Object {
     }
 
     Ref<Object> ref() { return Ref<Object>(this); }
+    // Grows each time an object leaves this one's subtree (freed, or moved under another parent).
+    unsigned long long departures() const { return departures_; }
     const std::shared_ptr<Life>& life() const { return life_; }
 
   private:
@@ -225,6 +227,11 @@ class Object {
     std::shared_ptr<Life> life_ = std::make_shared<Life>();
     mutable DrawnPose drawn_{};
     mutable unsigned drawn_pass_ = 0;
+    // While it stands still, pointers into the subtree taken earlier are still good.
+    unsigned long long departures_ = 0;
+    void note_departure() {
+        for (Object* a = this; a; a = a->parent_) ++a->departures_;
+    }
 };
 
 // ---- templates ----

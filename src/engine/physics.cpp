@@ -476,8 +476,59 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         return a.key < b.key;
     }
 
+    // What the trigger search sees of a usable collider this step: the box its shape covered over
+    // the step, and its layer.
+    struct Seen {
+        b2AABB box;
+        Collider::Link* link;
+    };
+    // Usable colliders by layer, each layer sorted by the boxes' left edge, with its widest box:
+    // a search reads only the layers it touches, and of those only a band around its own box.
+    struct LayerList {
+        std::vector<Seen> seen;
+        float widest = 0;
+    };
+    std::array<LayerList, kLayers> by_layer;
+    std::vector<Pair> now;  // kept from step to step so that it is not allocated again
+
+    // The box a collider covered this step. Box2D's own (the fixture's) spans the body's motion
+    // through the step; the body's start is added in case Box2D moved it in parts.
+    b2AABB covered(const Collider::Link& l) const {
+        b2AABB box = l.fixture->GetAABB(0);
+        if (l.moves()) {
+            b2AABB from;
+            l.fixture->GetShape()->ComputeAABB(&from, l.form.owner->start, 0);
+            box.Combine(from);
+        }
+        return box;
+    }
+
+    void gather() {
+        for (LayerList& list : by_layer) {
+            list.seen.clear();
+            list.widest = 0;
+        }
+        for (auto& l : colliders) {
+            if (!usable(*l)) continue;
+            LayerList& list = by_layer[std::size_t(l->form.layer)];
+            const b2AABB box = covered(*l);
+            list.widest = std::max(list.widest, box.upperBound.x - box.lowerBound.x);
+            list.seen.push_back({box, l.get()});
+        }
+        for (LayerList& list : by_layer)
+            std::sort(list.seen.begin(), list.seen.end(), [](const Seen& a, const Seen& b) {
+                if (a.box.lowerBound.x != b.box.lowerBound.x) return a.box.lowerBound.x < b.box.lowerBound.x;
+                return a.link->key < b.link->key;
+            });
+    }
+
     void find_trigger_contacts() {
-        std::vector<Pair> now;
+        // Each pair is looked for from the side that leads it, within a margin of its box: every
+        // pair whose shapes touch now or met during the step (the exact tests below) has boxes
+        // that close, so the search finds what a search of the whole field would.
+        constexpr float kMargin = b2_aabbExtension;
+        now.clear();
+        gather();
         for (auto& l : colliders) {
             Collider::Link& a = *l;
             if (!usable(a) || !a.moves()) continue;
@@ -489,22 +540,32 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
                 a.fixture->GetShape()->ComputeAABB(&from, a.form.owner->start, 0);
                 box.Combine(from);
             }
-            QueryFn q([&](b2Fixture* f) {
-                Collider::Link& b = *link_of(f);
-                if (!((touches >> b.form.layer) & 1u)) return true;  // the cheapest test first
-                if (&b == &a || !usable(b) || f->GetBody() == a.fixture->GetBody()) return true;
-                if (!a.form.trigger && !b.form.trigger) return true;  // Box2D reports solid contacts
-                if (!leads(a, b)) return true;
-                // The tree holds fattened boxes: check the true ones before the exact test.
-                if (!swept(a) && !swept(b) && !b2TestOverlap(box, f->GetAABB(0))) return true;
-                if (!overlapping(a, b)) return true;
-                if (a.key < b.key)
-                    now.push_back({a.key, b.key, a.collider, b.collider});
-                else
-                    now.push_back({b.key, a.key, b.collider, a.collider});
-                return true;
-            });
-            b2.QueryAABB(&q, box);
+            b2AABB wide = box;
+            wide.lowerBound -= b2Vec2(kMargin, kMargin);
+            wide.upperBound += b2Vec2(kMargin, kMargin);
+            const b2Body* own = a.fixture->GetBody();
+            for (int layer = 0; layer < kLayers; ++layer) {
+                if (!((touches >> layer) & 1u)) continue;
+                const LayerList& list = by_layer[std::size_t(layer)];
+                if (list.seen.empty()) continue;
+                // Boxes that start left of this bound cannot reach the search's left edge.
+                const float from_x = wide.lowerBound.x - list.widest;
+                auto it = std::lower_bound(list.seen.begin(), list.seen.end(), from_x,
+                                           [](const Seen& s, float x) { return s.box.lowerBound.x < x; });
+                for (; it != list.seen.end() && it->box.lowerBound.x <= wide.upperBound.x; ++it) {
+                    if (!b2TestOverlap(wide, it->box)) continue;
+                    Collider::Link& b = *it->link;
+                    if (&b == &a || b.fixture->GetBody() == own) continue;
+                    if (!a.form.trigger && !b.form.trigger) continue;  // Box2D reports solid contacts
+                    if (!leads(a, b)) continue;
+                    if (!swept(a) && !swept(b) && !b2TestOverlap(box, b.fixture->GetAABB(0))) continue;
+                    if (!overlapping(a, b)) continue;
+                    if (a.key < b.key)
+                        now.push_back({a.key, b.key, a.collider, b.collider});
+                    else
+                        now.push_back({b.key, a.key, b.collider, a.collider});
+                }
+            }
         }
         std::sort(now.begin(), now.end());
         // Both lists are sorted: one walk finds what ended and what began, in pair order.
@@ -521,7 +582,7 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
                 ++j;
             }
         }
-        touching = std::move(now);
+        std::swap(touching, now);
     }
 
     // ---- delivery ----

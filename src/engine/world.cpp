@@ -188,7 +188,10 @@ void World::destroy_now(Object& root) {
     for (Object* d : all)
         for (auto& c : d->components_)
             if (c->awoken_) guarded("on_destroy", c.get(), [&] { c->on_destroy(); });
-    if (root.parent_) std::erase(root.parent_->children_, &root);
+    if (root.parent_) {
+        std::erase(root.parent_->children_, &root);
+        root.parent_->note_departure();
+    }
     root.parent_ = nullptr;
     // Children first, so no object outlives the pointer its parent held.
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
@@ -471,17 +474,19 @@ void World::run_routines(bool end_of_frame) {
 }
 
 void World::run_destruction() {
-    for (auto it = timed_destroy_.begin(); it != timed_destroy_.end();) {
-        if (!it->second) {
-            it = timed_destroy_.erase(it);
-        } else if (time_.time >= it->first) {
-            Object& o = *it->second;
-            it = timed_destroy_.erase(it);
-            destroy(o);
-        } else {
-            ++it;
+    // One pass that keeps the waiting in order: erasing each due one would move the rest each time.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < timed_destroy_.size(); ++i) {
+        auto& entry = timed_destroy_[i];
+        if (!entry.second) continue;
+        if (time_.time >= entry.first) {
+            destroy(*entry.second);  // never adds to the waiting list: it has no delay
+            continue;
         }
+        if (kept != i) timed_destroy_[kept] = std::move(entry);
+        ++kept;
     }
+    timed_destroy_.resize(kept);
     auto doomed = std::move(doomed_);
     doomed_.clear();
     for (Object* o : doomed)

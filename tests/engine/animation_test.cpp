@@ -216,6 +216,42 @@ Animator& zombie_machine(Object& o) {
     return a;
 }
 
+TEST_F(AnimationTest, PartsThatLeaveTheAnimatedObjectStopMovingEvenMidPose) {
+    Object& o = w.create("zombie");
+    Object& gone = w.create("gone", &o);
+    Object& moved = w.create("moved", &o);
+    Object& late = w.create("late", &o);
+    Object& kept = w.create("kept", &o);
+    Object& other = w.create("other");
+    bool take_late = false;
+    auto& anim = o.add<Animation>();
+    // The value track runs code between poses: taking "late" away there must stop its pose too.
+    anim.add(Clip("sway", 1.f)
+                 .position("gone", {{0, {0, 0}}, {1, {1, 0}}})
+                 .position("moved", {{0, {0, 0}}, {1, {1, 0}}})
+                 .value("",
+                        [&](Object&, float) {
+                            if (take_late) late.set_parent(&other, false);
+                        },
+                        {{0, 0.f}, {1, 1.f}})
+                 .position("late", {{0, {0, 0}}, {1, {1, 0}}})
+                 .position("kept", {{0, {0, 0}}, {1, {1, 0}}}));
+    anim.play("sway");
+    run(w, 2);
+    gone.destroy();
+    moved.set_parent(&other, false);
+    moved.set_local_position({5, 5});
+    take_late = true;
+    late.set_local_position({7, 7});
+    run(w, 1);  // "late" leaves before its own track in this frame's pose
+    EXPECT_EQ(late.parent(), &other);
+    EXPECT_EQ(late.local_position(), (Vec2{7, 7}));
+    run(w, 2);  // "gone" was freed at the end of the frame it was destroyed in
+    EXPECT_EQ(moved.local_position(), (Vec2{5, 5}));
+    EXPECT_EQ(late.local_position(), (Vec2{7, 7}));
+    EXPECT_NEAR(kept.local_position().x, 0.5f, 1e-4f);
+}
+
 TEST_F(AnimationTest, AnimatorFollowsFlagsAndTriggersAndReturnsWhenAOnceClipEnds) {
     Object& o = w.create("zombie");
     auto& sprite = o.add<SpriteRenderer>();

@@ -220,6 +220,26 @@ TEST_F(PhysicsTest, LayersThatDoNotCollideIgnoreEachOther) {
     EXPECT_TRUE(w.service<Physics>().collides(kPickup, 0));
 }
 
+TEST_F(PhysicsTest, ATriggerIsFoundFarFromItsLeftEdgeAmongManySmallOnes) {
+    World w;
+    constexpr int kZone = 3;
+    // A wide zone begins far left of where the walker meets it; a crowd of small triggers on the
+    // same layer starts closer, so a search that only looked near the walker would miss the zone.
+    Object& zone = thing(w, "zone", {0, 0}, std::nullopt);
+    zone.set_layer(kZone);
+    zone.add<BoxCollider>(Vec2{40, 1}).is_trigger = true;
+    for (int i = 0; i < 30; ++i) {
+        Object& crumb = thing(w, "crumb", {15 + 0.1f * float(i), 5}, std::nullopt);
+        crumb.set_layer(kZone);
+        crumb.add<CircleCollider>(0.05f).is_trigger = true;
+    }
+    Object& walker = thing(w, "walker", {18, 2}, BodyType::Kinematic, {0, -30});
+    walker.add<CircleCollider>(0.2f);
+    run(w, 4);  // half a unit a step: in the zone from the third step on
+    EXPECT_EQ(heard(walker), Heard{"enter zone"});
+    EXPECT_EQ(heard(zone), Heard{"enter walker"});
+}
+
 TEST_F(PhysicsTest, APushChangesVelocityByForceTimesTwoHundredthsOverMass) {
     World w;
     Object& o = thing(w, "crate", {0, 0}, BodyType::Dynamic);
