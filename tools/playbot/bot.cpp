@@ -464,7 +464,9 @@ bool Bot::equip_best_weapon() {
     dismiss_popups();
     close_panels();
     const core::GameData* after = record();
-    return done && after && after->Weapon_Equiped.at(0) != before;
+    if (!done || !after || after->Weapon_Equiped.at(0) == before) return false;
+    note(fmt::format("equipped weapon {}", after->Weapon_Equiped.at(0)));
+    return true;
 }
 
 bool Bot::claim_rewards() {
