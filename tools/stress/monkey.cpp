@@ -13,15 +13,17 @@
 namespace stress {
 namespace {
 
-// Buttons that lead off a screen, most direct first. The lobby's "toexit" is left out: there it
-// is the exit dialog's quit, which the check stops short of.
-constexpr const char* kWaysOut[] = {"toclose", "Close",   "close", "Coupon_Close", "Close_Material_Info",
-                                    "back",    "Back",    "Exit",  "togiveup",     "toexit",
-                                    "tonext",  "DesThis", "toend", "ToX",          "topause"};
-
-bool is_way_out(const std::string& handler, bool in_lobby) {
-    if (in_lobby && handler == "toexit") return false;
-    return std::find(std::begin(kWaysOut), std::end(kWaysOut), handler) != std::end(kWaysOut);
+// Buttons that lead off a screen, by rank: giving up or leaving a battle's result first, then any
+// close or back button, then the rest; the pause last, since it only leads to giving up. The
+// lobby's "toexit" is left out: there it is the exit dialog's quit, which the check stops short of.
+int way_out_rank(const std::string& handler, bool in_lobby) {
+    if (handler == "togiveup" || (handler == "toexit" && !in_lobby)) return 0;
+    for (const char* word : {"close", "Close", "back", "Back"})
+        if (handler.find(word) != std::string::npos) return 1;
+    for (const char* h : {"tonext", "DesThis", "toend", "ToX", "Exit"})
+        if (handler == h) return 2;
+    if (handler == "topause") return 3;
+    return -1;
 }
 
 // The bare lobby: its back key has brought up the exit dialog.
@@ -41,17 +43,21 @@ double back_to_lobby(Session& s, double limit) {
             if (at_exit_dialog(s)) throw std::runtime_error("the back key does not close the exit dialog");
             return spent;
         }
-        const auto buttons = s.reachable_buttons();
         const bool in_lobby = s.scene() == "GamePlay";
-        auto way = std::find_if(buttons.begin(), buttons.end(),
-                                [&](const std::string& b) { return is_way_out(b, in_lobby); });
-        if (tap_next && way != buttons.end())
-            s.run(fmt::format("tap {}", *way));
+        std::string way;
+        int best = 99;
+        for (const auto& b : s.reachable_buttons()) {
+            const int rank = way_out_rank(b, in_lobby);
+            if (rank >= 0 && rank < best) best = rank, way = b;
+        }
+        if (tap_next && !way.empty())
+            s.run(fmt::format("tap {}", way));
         else
             s.run("key back");
+        // After the pause a tap again, or the back key would only close it.
+        tap_next = !tap_next || way == "topause";
         s.run("wait 0.5");
         spent += 0.55;
-        tap_next = !tap_next;
     }
     std::string buttons;
     for (const auto& b : s.reachable_buttons()) buttons += " " + b;
@@ -98,10 +104,9 @@ int monkey_main(int argc, char** argv) {
                 check_record(fmt::format("at {:.0f} s", done + t + check_every));
             }
             done += this_burst;
-            ++bursts;
             const double took = back_to_lobby(s, limit);
             worst = std::max(worst, took);
-            check_record(fmt::format("back in the lobby after burst {}", bursts));
+            check_record(fmt::format("back in the lobby after burst {}", ++bursts));
             fmt::print("{}: burst {} ok, {:.0f} game-seconds, back to the lobby in {:.1f} s\n", tag, bursts,
                        done, took);
             std::fflush(stdout);
