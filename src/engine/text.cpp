@@ -77,10 +77,12 @@ bool in(char32_t c, char32_t lo, char32_t hi) { return c >= lo && c <= hi; }
 bool is_thai(char32_t c) { return in(c, 0x0E00, 0x0E7F) || in(c, 0x0E80, 0x0EFF); }
 
 // Scripts written without spaces between words: a line may break between any two of their characters.
+// Hangul is not one of them: Korean puts spaces between words, so it breaks there like Latin, and
+// between syllables only when one word is wider than the line.
 bool breaks_anywhere(char32_t c) {
     return is_thai(c) || in(c, 0x2E80, 0x2FFF) || in(c, 0x3000, 0x303F) || in(c, 0x3040, 0x30FF) ||
-           in(c, 0x3100, 0x31FF) || in(c, 0x3400, 0x4DBF) || in(c, 0x4E00, 0x9FFF) || in(c, 0xAC00, 0xD7AF) ||
-           in(c, 0xF900, 0xFAFF) || in(c, 0xFF00, 0xFFEF) || in(c, 0x20000, 0x2FFFF);
+           in(c, 0x3100, 0x31FF) || in(c, 0x3400, 0x4DBF) || in(c, 0x4E00, 0x9FFF) || in(c, 0xF900, 0xFAFF) ||
+           in(c, 0xFF00, 0xFFEF) || in(c, 0x20000, 0x2FFFF);
 }
 
 // Marks and following vowels that belong to the character before them.

@@ -87,6 +87,8 @@ TEST(Layout, BreaksLinesTable) {
         {"你好。世界", 50, {"你", "好。", "世界"}},      // never before closing punctuation
         {"「你好」", 50, {"「你", "好」"}},              // nor after opening
         {"ok你好", 40, {"ok你", "好"}},
+        {"가나다 라마바", 90, {"가나다", "라마바"}},          // Korean: at spaces, not inside a word
+        {"가나다라마", 50, {"가나", "다라", "마"}},           // unless the word alone is too wide
         {"กินข้าว", 70, {"กิน", "ข้าว"}},                         // Thai: marks and following vowels stay
         {"ไปเที่ยว", 60, {"ไป", "เที่ย", "ว"}},                   // and a leading vowel keeps to its consonant
         {"Gratis-Belohnung", 100, {"Gratis-", "Belohnung"}},  // after a compound's hyphen
