@@ -317,6 +317,7 @@ void Bot::lobby_step() {
     }
     if (t >= next_equip_) {
         if (equip_best_weapon()) last_action_ = now();
+        if (upgrade_weapon()) last_action_ = now();
         next_equip_ = now() + 60;
     }
     if (try_battle()) return;
@@ -444,6 +445,25 @@ static double weapon_rating(int key, int plus) {
     const double shots = std::max(1, w.W_BULLET);
     const double cycle = shots * std::max(0.05f, w.W_AT_SPEED) + w.W_RELOADTIME;
     return db->GetDamage_Weapons(key, plus) * shots * (1 + w.W_DOUBLE_PERSENT / 100.0) / cycle;
+}
+
+// Raises the hero's weapon a plus level while the upgrade's materials last.
+bool Bot::upgrade_weapon() {
+    bool any = false;
+    for (int i = 0; i < 3; ++i) {
+        const std::string before = record_state();
+        if (!tap("selectbot", 1, 0.3)) break;
+        tap("SelectInven_2_in", 0, 0.2);
+        if (!tap("toupgrade", 0, 0.3) || !tap("toupgrade_end", 0, 1.0)) break;
+        dismiss_popups();
+        close_panels();
+        if (record_state() == before) break;
+        ++purchases_;
+        ++bought_["toupgrade_end"];
+        any = true;
+    }
+    close_panels();
+    return any;
 }
 
 bool Bot::equip_best_weapon() {

@@ -75,6 +75,7 @@ class Bot {
     void scan(std::vector<Step>& path, int depth, std::vector<Offer>& offers, std::set<Step>& known);
     bool go_to(const std::vector<Step>& path);
     bool equip_best_weapon();
+    bool upgrade_weapon();
     bool claim_rewards();
     bool try_battle();
 
