@@ -40,6 +40,14 @@ double slope_per_hour(const std::vector<Sample>& s, double Sample::*field) {
     return d == 0 ? 0 : (n * sxy - sx * sy) / d * 60;
 }
 
+#ifdef LW_STRESS_SANITIZED
+// The sanitizer's allocator keeps freed memory in quarantine and has its own heap: resident memory
+// climbs until the quarantine is full and glibc's count reads nothing, so only objects are judged.
+constexpr bool kJudgeMemory = false;
+#else
+constexpr bool kJudgeMemory = true;
+#endif
+
 struct Measure {
     const char* name;
     double Sample::*field;
@@ -112,7 +120,8 @@ int idle_main(int argc, char** argv) {
             if (i >= settled.size() - third) last.push_back(v);
         }
         const double a = mean(first), b = mean(last);
-        const bool ok = b <= a + std::max(a * m.slack_fraction, m.slack_absolute);
+        const bool judged = kJudgeMemory || m.field == &Sample::objects;
+        const bool ok = !judged || b <= a + std::max(a * m.slack_fraction, m.slack_absolute);
         flat = flat && ok;
         fmt::print(
             "  {:>16}: first third {:.1f}, last third {:.1f}, range {:.1f}..{:.1f}, trend {:+.2f}/hour{}\n",
