@@ -15,6 +15,7 @@
 #include "lobby/upgrades/upgrades.hpp"
 #include "lobby/widgets/button_messages.hpp"
 #include "progression/base_rows/base_rows.hpp"
+#include "scenes/figures/zombie_figure.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/lobby/craft_tab.hpp"
 #include "scenes/lobby/lobby_scene.hpp"
@@ -30,7 +31,7 @@ using ui::AnchorY;
 using UI = GameScript_UI;
 using Up = GameScript_UI_Upgrade;
 
-constexpr int kZombieKinds = 40, kBases = 10, kDrones = 8, kFriends = 2, kRobots = 4;
+constexpr int kBases = 10, kDrones = 8, kFriends = 2, kRobots = 4;
 constexpr Vec2 kRow{1160, 104};
 constexpr Vec2 kFullList{1192, 440};   // a page without inner tabs
 constexpr Vec2 kShortList{1192, 376};  // below the support page's inner tabs
@@ -132,6 +133,19 @@ ui::Label& value_line(eng::Object& o, const std::string& caption, float x, float
 
 // ---- zombies ----
 
+// Left of a row's action: the select button, the plate once selected, and the lock before then.
+template <class Row>
+void choice(eng::Object& o, Row& row, const eng::Message<int>& handler) {
+    ui::Button& choose = word_action(o, handler, text::ui::kSelect, kit::Style::Blue, kChoice);
+    at_right(choose.object(), kChoiceX);
+    row.Btn_Sel_off = choose.object();
+    row.Btn_Sel_on = at_right(plate(o, words(text::ui::kSelected), kit::look::good, kChoice), kChoiceX);
+    eng::Object& shut = node(o, "SelLocked", kChoice);
+    kit::panel(shut, kChoice, kit::PanelKind::Header);
+    kit::icon(shut, "ui_lock", {28, 28});
+    row.Btn_Sel_locked = at_right(shut, kChoiceX);
+}
+
 void zombie_row(eng::Object& list, int kind, UI& s) {
     eng::Object& o = row_back(list, "Zombie_" + std::to_string(kind));
     s.UI_1_ZOMBIE_INVEN_INDIVIDAL.push_back(o);
@@ -182,14 +196,7 @@ void zombie_row(eng::Object& list, int kind, UI& s) {
     row.Label_Unlock_infor = locked_plate(o, kAction, row.Btn_Locked);
     at_right(*row.Btn_Locked, kActionX);
 
-    ui::Button& choose = word_action(o, msg::toselect_zombie, text::ui::kSelect, kit::Style::Blue, kChoice);
-    at_right(choose.object(), kChoiceX);
-    row.Btn_Sel_off = choose.object();
-    row.Btn_Sel_on = at_right(plate(o, words(text::ui::kSelected), kit::look::good, kChoice), kChoiceX);
-    eng::Object& shut = node(o, "SelLocked", kChoice);
-    kit::panel(shut, kChoice, kit::PanelKind::Header);
-    kit::icon(shut, "ui_lock", {28, 28});
-    row.Btn_Sel_locked = at_right(shut, kChoiceX);
+    choice(o, row, msg::toselect_zombie);
 }
 
 void build_zombie_page(eng::Object& page, UI& s) {
@@ -228,14 +235,7 @@ void base_row(eng::Object& list, int base) {
     row.Label_Unlock_infor = locked_plate(o, kAction, row.Btn_Locked);
     at_right(*row.Btn_Locked, kActionX);
 
-    ui::Button& choose = word_action(o, Up::toselect_base_msg, text::ui::kSelect, kit::Style::Blue, kChoice);
-    at_right(choose.object(), kChoiceX);
-    row.Btn_Sel_off = choose.object();
-    row.Btn_Sel_on = at_right(plate(o, words(text::ui::kSelected), kit::look::good, kChoice), kChoiceX);
-    eng::Object& shut = node(o, "SelLocked", kChoice);
-    kit::panel(shut, kChoice, kit::PanelKind::Header);
-    kit::icon(shut, "ui_lock", {28, 28});
-    row.Btn_Sel_locked = at_right(shut, kChoiceX);
+    choice(o, row, Up::toselect_base_msg);
 }
 
 // ---- drones ----

@@ -13,6 +13,7 @@
 #include "lobby/upgrades/upgrades.hpp"
 #include "lobby/widgets/button_messages.hpp"
 #include "progression/books/books.hpp"
+#include "scenes/figures/zombie_figure.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/lobby/lobby_scene.hpp"
 #include "scenes/lobby/tab_parts.hpp"
@@ -37,7 +38,6 @@ constexpr Vec2 kCell{132, 176};
 constexpr Vec2 kPicture{124, 120};
 constexpr int kColumns = 8;
 constexpr Vec2 kCellButton{124, 48};
-constexpr int kZombies = 40;  // the zombie book's entries (DataBaseScript::MAX_ZOMBIE_BOOK)
 constexpr Vec2 kSetRow{760, 112};
 constexpr Vec2 kMember{64, 64};
 constexpr float kMemberGap = 8;
@@ -383,7 +383,7 @@ void build_zombie_book(eng::Object& page) {
         inner_pages(page, {text::ui::kSubZombies, text::ui::kSubMaterials}, {"Zombies", "Materials"});
     const Vec2 inner = size_of(*zombies_page);
     eng::Object& zgrid = book_grid(*zombies_page, inner);
-    for (int z = 1; z <= kZombies; ++z) book_cell(zgrid, Book::Zombie, z);
+    for (int z = 1; z <= kZombieKinds; ++z) book_cell(zgrid, Book::Zombie, z);
 
     ui::ScrollList& list = kit::scroll_list(*materials_page, inner, 0);
     ui::anchor(list.object(), AnchorX::Center, AnchorY::Bottom);
