@@ -1,5 +1,6 @@
 #include "scenes/lobby/hero_tab.hpp"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -100,7 +101,11 @@ void ability_row(eng::Object& list, int ability) {
     left_text(o, info(text::info::ability_info(ability)), kit::look::kSmall, kit::look::soft, {550, 26},
               {x0 + 275, -20});
     row.Label_Lv = left_text(o, "", kit::look::kBody, kit::look::gold, {80, 30}, {x0 + 350, 20});
-    row.Label_Value = left_text(o, "", kit::look::kSmall, kit::look::text, {180, 28}, {x0 + 520, 20});
+    // The change ("+200% -> +300%") ends 14 px short of the price button.
+    constexpr Vec2 kValue{164, 28};
+    const float value_right = kAbilityRow.x / 2 - 14 - kPriceButton.x - 14;
+    row.Label_Value =
+        left_text(o, "", kit::look::kSmall, kit::look::text, kValue, {value_right - kValue.x / 2, 20});
     ui::Button& up = action(o, currency_sprite(ability), ability_handler(ability));
     ui::anchor(up.object(), AnchorX::Right, AnchorY::Middle, {-14, 0});
     row.Btn_Upgrade = up.object();
@@ -153,8 +158,6 @@ std::vector<std::string> ability_page_titles() {
     for (const AbilityPage& p : ability_pages()) out.push_back(words(p.title));
     return out;
 }
-
-std::vector<int> ability_page(std::size_t page) { return ability_pages().at(page).abilities; }
 
 namespace {
 

@@ -4,7 +4,6 @@
 // stat sheet, and the vault of overflow gold. Registered as the hero panel's builder:
 //
 //   scenes::lobby::register_hero_tab();   // once, before the lobby is built
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,9 +16,7 @@ namespace scenes::lobby {
 void register_hero_tab();
 // Fills the hero panel's body; the pages are those the lobby made for the hero panel's sub-tabs.
 void build_hero_tab(eng::Object& body);
-// The ability pages' tab titles, in page order, and the abilities of one page; every page holds
-// abilities of one currency.
+// The ability pages' tab titles, in page order; every page holds abilities of one currency.
 std::vector<std::string> ability_page_titles();
-std::vector<int> ability_page(std::size_t page);
 
 }  // namespace scenes::lobby
