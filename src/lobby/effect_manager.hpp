@@ -27,7 +27,10 @@ class EffectManager : public eng::Component {
     // Set when it starts: a scene's own manager stands in for the lasting one while it lives.
     inline static eng::Ref<EffectManager> instance;
 
-    std::vector<std::string> AudioSound_;        // 0 ordinary presses, 1 after a reward
+    // AudioSound_ entries.
+    static constexpr int kSoundPress = 0, kSoundReward = 1, kSoundRefused = 2;
+
+    std::vector<std::string> AudioSound_;        // 0 ordinary presses, 1 after a reward, 2 refused
     std::vector<std::string> SFX_Button_Click;   // 0
     std::vector<std::string> SFX_Success;        // 0
     std::vector<eng::Template> SystemMessageOb;  // by colour index

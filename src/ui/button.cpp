@@ -69,7 +69,10 @@ void Button::on_press(bool down) {
 }
 
 void Button::on_click() {
-    if (!interactable_) return;
+    if (!interactable_) {
+        if (refused) refused();
+        return;
+    }
     if (!message.empty()) {
         eng::Object& to = target ? *target : object();
         to.send_named(message, eng::MessageArg(num));

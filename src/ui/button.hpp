@@ -37,7 +37,7 @@ class TabMark : public eng::Component {};
 
 // Lives beside the widget it animates (usually an Image) and makes it take the pointer.
 // Hovered: a little bigger. Pressed: smaller and darker, easing back on release. Not interactable:
-// greyed (or shows disabled_sprite) and ignores clicks.
+// greyed (or shows disabled_sprite) and sends nothing on a click (only `refused` is called).
 class Button : public eng::Component, public Bound {
   public:
     static constexpr float kHoverScale = 1.04f, kPressScale = 0.95f;
@@ -50,9 +50,10 @@ class Button : public eng::Component, public Bound {
 
     std::string message;  // sent on click with num as an int payload; empty sends nothing
     int num = 0;
-    eng::Ref<eng::Object> target;  // empty: this button's own object
-    std::function<void()> action;  // called on click after the message
-    std::string disabled_sprite;   // the image's sprite while not interactable; empty greys it
+    eng::Ref<eng::Object> target;   // empty: this button's own object
+    std::function<void()> action;   // called on click after the message
+    std::function<void()> refused;  // called on a click while not interactable, to say why
+    std::string disabled_sprite;    // the image's sprite while not interactable; empty greys it
 
     bool interactable() const { return interactable_; }
     void set_interactable(bool on);

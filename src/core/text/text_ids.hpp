@@ -181,6 +181,9 @@ inline constexpr int kPackageOffer = 1884;
 inline constexpr int kTicketInfo = 1885;
 inline constexpr int kUpgradeStones = 1887;
 
+// Said when a locked tab is tapped, followed by " LV." and the level that opens it.
+inline constexpr int kOpensAtLevel = 1900;
+
 // Weapon screen and its dialogs.
 inline constexpr int kDismantle = 1080;
 inline constexpr int kSpecial = 1081;

@@ -314,7 +314,7 @@ eng::Object& add_effect_manager(eng::World& world, eng::Object& parent) {
 }
 
 void fill_effect_manager(EffectManager& fx) {
-    fx.AudioSound_ = {"click", "reward"};
+    fx.AudioSound_ = {"click", "reward", "error"};
     fx.SFX_Button_Click = {"click"};
     fx.SFX_Success = {"levelup"};
     for (int c = 0; c < EffectManager::kMessageColours; ++c)

@@ -2,6 +2,7 @@
 #include "scenes/lobby/buff_page.hpp"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -286,6 +287,19 @@ void build_idle(eng::Object& root, UI& s, eng::Object& relay) {
 
 // ---- the bottom tabs ----
 
+// A tap on a locked tab says which level opens it, with the refused sound, rather than nothing.
+std::function<void()> tell_locked(UI& s, bool bottom, int n) {
+    return [screen = eng::Ref<UI>(&s), bottom, n] {
+        const Unlock_Lv_Manager* lv = Unlock_Lv_Manager::instance.get();
+        EffectManager* fx = EffectManager::instance.get();
+        if (!lv || !fx || !screen || !screen->UI_ACTIVE) return;
+        const int level = bottom ? lv->Bottom_Level(n) : lv->Tab_Level(n);
+        fx->SystemMessage(words(text::ui::kOpensAtLevel) + " LV." + std::to_string(level),
+                          EffectManager::kMessageRefused);
+        fx->AudioPlay(EffectManager::kSoundRefused);
+    };
+}
+
 void build_tabs(eng::Object& root, UI& s) {
     static const std::array<const char*, UI::kPanels> icons{
         "tab_hero",    "tab_weapon", "tab_skin",  "tab_base",   "tab_shop",
@@ -308,6 +322,7 @@ void build_tabs(eng::Object& root, UI& s) {
         back.size = kTab;
         auto& b = slot.add<ui::Button>(UI::selectbot_msg, n, s.object().ref());
         b.disabled_sprite = "list_on_b";
+        b.refused = tell_locked(s, true, n);
         kit::icon(slot, icons[std::size_t(n)], {44, 44}).object().set_local_position({0, 10});
         ui::Label& name =
             kit::text(slot, words(text::ui::kTabFirst + n), kit::look::kSmall, kit::look::text, {88, 24});
@@ -373,6 +388,7 @@ kit::TabRow& sub_tabs(eng::Object& panel, eng::Object& body, UI& s, const SubTab
 void gate_tab(UI& s, kit::TabRow& row, int tab, int gate) {
     ui::Button& b = *row.tabs[std::size_t(tab)];
     s.BTN_TAP_COLLIDER[std::size_t(gate)] = b;
+    b.refused = tell_locked(s, false, gate);
     eng::Object& lock = kit::icon(b.object(), "ui_lock", kSubTabLock).object();
     lock.set_local_position(kSubTabLockAt);
     s.BTN_TAP_LOCKIMG[std::size_t(gate)] = lock;
