@@ -75,6 +75,29 @@ TEST_F(Numbers, ImgTextOnAStripShowsTheSameDigitsAndKeepsTheIcon) {
     }
 }
 
+TEST_F(Numbers, ANumberAtTheViewsEdgeMovesInWhole) {
+    world->create("camera").add<eng::Camera>();  // the field's view: x -4 .. 17.33
+    struct Case {
+        float x;
+        int value;
+        bool moves;
+    };
+    // A zombie entering at 18 is hit beyond the right edge; big numbers stick out furthest.
+    for (const Case& c :
+         {Case{18, 123456, true}, Case{16.9f, 7, true}, Case{-4.2f, 305, true}, Case{6, 123456, false}}) {
+        auto& o = world->instantiate(scenes::number_template(1), {c.x, 2}, 0);  // critical, with a bang
+        o.send(msg::SetTextData, c.value);
+        const eng::SpriteStrip& strip = *o.need<Img_Text>().Digits;
+        const float at = o.position().x + strip.object().local_position().x;
+        for (const auto& p : strip.parts) {
+            if (!p.shown) continue;
+            EXPECT_GE(at + p.offset.x - p.size.x / 2, -4.f) << c.x << " " << c.value;
+            EXPECT_LE(at + p.offset.x + p.size.x / 2, 17.34f) << c.x << " " << c.value;
+        }
+        EXPECT_EQ(o.position().x != c.x, c.moves) << c.x << " " << c.value;
+    }
+}
+
 TEST_F(Numbers, TimerShowsTwoDigitsAndTurnsRedAtFive) {
     struct Case {
         int n;

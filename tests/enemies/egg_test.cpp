@@ -2,6 +2,7 @@
 // the capped ticks, follow-up damage, and the chain of successors with its templates.
 #include <gtest/gtest.h>
 
+#include "battle/shots/projectiles.hpp"
 #include "core/timers/data_stream_manager.hpp"
 #include "enemies/egg/event_target.hpp"
 #include "engine/physics.hpp"
@@ -173,6 +174,20 @@ TEST_F(Egg, ATemplateTargetCannotBeHitForItsFirstSecondAndAHalf) {
     body.set_velocity({26, 0});
     run(0.5);
     EXPECT_EQ(t.HP, 4990);
+}
+
+TEST_F(Egg, HitNumbersPopOverTheHealthBarNotOnIt) {
+    eng::Object& o = world().instantiate(scenes::event_target_template(false, 1), {8.5f, -3});
+    const eng::Object& bar = o.need("hp_bar");
+    // A hit low on the shell would put its number (two units above the hit) on the bar.
+    for (float lane : {-2.5f, -1.9f, -1.0f}) {
+        const eng::Vec2 at = shots::hit_number_point(o, {7.6f, lane});
+        EXPECT_GE(at.y + 2, bar.position().y + 0.6f) << lane;
+        EXPECT_EQ(at.x, 7.6f);
+    }
+    // High hits keep their own height; other targets are left alone.
+    EXPECT_EQ(shots::hit_number_point(o, {7.6f, 3}).y, 3);
+    EXPECT_EQ(shots::hit_number_point(world().create("zombie"), {7.6f, -2.5f}).y, -2.5f);
 }
 
 TEST_F(Egg, MaterialRollsIncludeBothEnds) {

@@ -1,6 +1,7 @@
 #include "battle/numbers/floating_numbers.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "battle/fx/sound_players.hpp"
@@ -30,6 +31,41 @@ Digits img_digits(int n) {
 
 }  // namespace numbers
 
+namespace {
+
+// Room kept beyond the digits: the rise of some numbers carries them up to half a unit right of
+// where they were made, and a little air keeps the outline off the edge.
+constexpr float kDriftRoom = 0.5f, kEdgeRoom = 0.1f;
+
+// A zombie hit as it enters stands at the right edge of the view, so its number would be cut after
+// the first digits: move the number sideways until all of it stands inside the view.
+void keep_in_view(eng::Object& number, const eng::SpriteStrip& strip) {
+    const eng::Camera* cam = eng::Camera::find_main(number.world());
+    if (!cam) return;
+    float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
+    const float at = number.position().x + strip.object().local_position().x;
+    for (const eng::SpriteStrip::Part& p : strip.parts) {
+        if (!p.shown || p.sprite.empty()) continue;
+        lo = std::min(lo, at + p.offset.x - p.size.x / 2);
+        hi = std::max(hi, at + p.offset.x + p.size.x / 2);
+    }
+    for (const eng::Object* c : strip.object().children())
+        if (const auto* r = c->get<eng::SpriteRenderer>(); r && c->active_self()) {
+            lo = std::min(lo, at + c->local_position().x - r->size.x / 2);
+            hi = std::max(hi, at + c->local_position().x + r->size.x / 2);
+        }
+    if (lo > hi) return;
+    const eng::Rect view = cam->view().rect();
+    float shift = 0;
+    if (hi + kDriftRoom + kEdgeRoom > view.x + view.w)
+        shift = view.x + view.w - (hi + kDriftRoom + kEdgeRoom);
+    else if (lo - kEdgeRoom < view.x)
+        shift = view.x + kEdgeRoom - lo;
+    if (shift != 0) number.set_position(number.position() + eng::Vec2{shift, 0});
+}
+
+}  // namespace
+
 void Img_Text::awake() { on(msg::SetTextData, &Img_Text::SetTextData); }
 
 void Img_Text::SetTextData(int n) {
@@ -41,6 +77,7 @@ void Img_Text::SetTextData(int n) {
             if (i < 6) p.sprite = Sprite[std::size_t(d.digit[i])];
             p.shown = int(i) < d.shown;
         }
+        keep_in_view(object(), *strip);
     }
     for (std::size_t i = 0; i < NumberRender.size(); ++i) {
         eng::SpriteRenderer* r = NumberRender[i].get();

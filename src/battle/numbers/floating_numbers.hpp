@@ -37,6 +37,14 @@ class Img_Text_Timer : public eng::Component {
     void SetTextData(int n);
 };
 
+// On a target whose health bar stands where hit numbers would pop (an egg is taller than the lane
+// its hits come from): the numbers of hits on it start no lower than Top above its position, so
+// that they float over the bar instead of on it.
+class NumberFloor : public eng::Component {
+  public:
+    float Top = 0;  // field units above the object's position
+};
+
 // A world text label showing a value in decimal digits.
 class DamageText_Script : public eng::Component {
   public:

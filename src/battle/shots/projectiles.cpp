@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/numbers/floating_numbers.hpp"
 #include "battle/shots/registry_link.hpp"
 #include "core/services.hpp"
 #include "enemies/zombie/enemy_family.hpp"
@@ -48,12 +49,22 @@ void send_status(eng::Object& target, int type, float seconds) {
     target.send(*msg::kStatus[std::size_t(type)], seconds);
 }
 
+namespace {
+constexpr float kNumberAbove = 2;  // a number pops this far above the point it tells of
+}  // namespace
+
 void show_number(eng::Vec2 at, std::optional<float> rotation, int kind, int value) {
     if (pref_on("texton1")) return;
     const eng::Template* t = registry_number(kind);
     if (!t || !*t) return;
-    eng::Object& n = spawn(*t, at + eng::Vec2{0, 2}, rotation);
+    eng::Object& n = spawn(*t, at + eng::Vec2{0, kNumberAbove}, rotation);
     n.send(msg::SetTextData, value);
+}
+
+eng::Vec2 hit_number_point(const eng::Object& target, eng::Vec2 at) {
+    if (const auto* floor = target.get<NumberFloor>())
+        at.y = std::max(at.y, target.position().y + floor->Top - kNumberAbove);
+    return at;
 }
 
 void show_hit_number(eng::Vec2 at, std::optional<float> rotation, int critical_flag, int value) {
@@ -148,7 +159,7 @@ void Bim_Trigger::hit(eng::Object& target, const std::string& tag) {
     if (tag == enemies::kTagEnemy) {
         shots::show_effect(FX_HIT, at, rot);
         target.send(msg::GetDamage, Damage);
-        shots::show_hit_number(at, std::nullopt, Critical_Bool, Damage);
+        shots::show_hit_number(shots::hit_number_point(target, at), std::nullopt, Critical_Bool, Damage);
         if (randnumb_ < Persent_Sp && SP_TYPE >= 1 && SP_TYPE <= 7)
             shots::send_status(target, SP_TYPE, shots::kStatusSeconds[SP_TYPE]);
         divided_hit(target, at);
@@ -156,7 +167,7 @@ void Bim_Trigger::hit(eng::Object& target, const std::string& tag) {
     } else if (tag == enemies::kTagShield) {
         if (auto* t = shots::registry_hit(shots::kHitShield)) shots::show_effect(*t, at, rot);
         target.send(msg::GetDamage, Damage);
-        shots::show_hit_number(at, std::nullopt, Critical_Bool, Damage);
+        shots::show_hit_number(shots::hit_number_point(target, at), std::nullopt, Critical_Bool, Damage);
         divided_hit(target, at);
         pierce_check();
     } else if (tag == enemies::kTagShieldCri) {
@@ -331,7 +342,7 @@ void Bomb_Trigger2::on_trigger_enter(eng::Collider& other) {
     const float rot = object().rotation();
     if (FX_HIT) shots::spawn(FX_HIT, at, rot);
     target.send(msg::GetDamage, Damage);
-    shots::show_hit_number(at, rot, Critical_Bool, Damage);
+    shots::show_hit_number(shots::hit_number_point(target, at), rot, Critical_Bool, Damage);
     if (Pass_Number <= 0)
         object().destroy();
     else

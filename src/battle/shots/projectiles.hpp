@@ -36,6 +36,9 @@ void send_status(eng::Object& target, int type, float seconds);
 // A damage number of registry entry `kind` two units above `at`, unless "texton1" is set.
 // Without a rotation the number stands as its template builds it.
 void show_number(eng::Vec2 at, std::optional<float> rotation, int kind, int value);
+// Where the number of a hit at `at` on `target` pops from: `at`, raised over the target's
+// NumberFloor when it has one.
+eng::Vec2 hit_number_point(const eng::Object& target, eng::Vec2 at);
 // The number of a hit by its critical flag: 0 normal, 1 critical, any other value none.
 void show_hit_number(eng::Vec2 at, std::optional<float> rotation, int critical_flag, int value);
 // An effect template at a point, unless "effect2d_on" is set (or `always`); empty templates do nothing.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/numbers/floating_numbers.hpp"
 #include "enemies/egg/event_target.hpp"
 #include "enemies/raid/enemy_bossraid.hpp"
 #include "enemies/zombie/looks.hpp"
@@ -376,6 +377,7 @@ void check_grade(int grade) {
 }
 
 constexpr float kTargetMiddle = 1.3f;  // an egg's or orb's middle above its foot point
+constexpr float kTargetBar = 3.1f;     // its health bar above its foot point
 
 // The crack at the third stage: a puff from the target's middle.
 eng::Template target_crack(bool orb, eng::Color tint) {
@@ -448,7 +450,9 @@ void build_target(eng::World& world, eng::Object& root, bool orb, int grade) {
     };
 
     const Bar hp =
-        add_bar(world, root, "hp_bar", 3.1f, 2.0f, "ui_bar_fill_red", eng::Color{1, 0.93f, 0.6f, 1});
+        add_bar(world, root, "hp_bar", kTargetBar, 2.0f, "ui_bar_fill_red", eng::Color{1, 0.93f, 0.6f, 1});
+    // Hits come from a lane low on the egg, so their numbers would pop on the bar: lift them over it.
+    root.add<NumberFloor>().Top = kTargetBar + 0.8f;
     hp.holder->set_active(false);
     t.HPBAR_ACTIVE = hp.holder;
     t.Hp_Bar = hp.fill;
