@@ -21,6 +21,7 @@
 #include "lobby/main/game_script_ui.hpp"
 #include "lobby/wallet/game_script_qvn.hpp"
 #include "platform/pref_store.hpp"
+#include "services/ads/ads.hpp"
 
 namespace lobbytest {
 
@@ -46,6 +47,12 @@ class RealLobby : public ::testing::Test {
         for (int i = 0; i < 600 && !GameScript_UI::instance; ++i) step();
         if (!GameScript_UI::instance) throw std::runtime_error("the lobby did not open");
         run(0.5);
+        // The interstitial that greets a return to the lobby is closed, as a player would, so each
+        // test starts on the bare lobby.
+        if (auto* ad = game->world().find_component<ads::InterstitialScreen>()) {
+            ad->CloseAd();
+            run(0.1);
+        }
     }
     void TearDown() override {
         game.reset();
