@@ -11,6 +11,7 @@
 #include "lobby/effect_manager.hpp"
 #include "lobby/main/game_script_ui.hpp"
 #include "lobby/material/game_script_material.hpp"
+#include "lobby/options/game_option.hpp"
 #include "services/ads/ads.hpp"
 #include "ui/button.hpp"
 #include "ui/image.hpp"
@@ -120,6 +121,11 @@ void GameScript_UI::start() {
     Check_Red_Icon();
     SetUI_Once();
     Check_Review();
+    // The lobby was reloaded to speak a newly chosen language: back to the options it was chosen in.
+    if (auto& prefs = core::prefs(); prefs.get_int(options::kReopenOptions) != 0) {
+        prefs.set_int(options::kReopenOptions, 0);
+        selectbot(Option);
+    }
 }
 
 void GameScript_UI::update() {

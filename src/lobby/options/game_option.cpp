@@ -263,6 +263,7 @@ void Game_Option::BTN_LANGUAGE(int language) {
     prefs().set_int(options::kLanguage, language);
     // The reload reads the wallet from the record: keep what was earned since the last save.
     save();
+    prefs().set_int(options::kReopenOptions, 1);
     world().load_scene(std::string(core::kLobbyScene));
 }
 

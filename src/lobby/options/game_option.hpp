@@ -190,6 +190,9 @@ inline constexpr const char* kBanner = "ADS_BANNER";
 inline constexpr const char* kFrameSet = "FrameSet";
 inline constexpr const char* kPlainEffects = "effectwexli_on";
 inline constexpr const char* kLanguage = "Language";
+// Set by a language change, which reloads the lobby, so that the reloaded lobby opens its options
+// again; cleared when it does.
+inline constexpr const char* kReopenOptions = "ReopenOptions";
 inline constexpr const char* kTutorial = "Tutorial";
 inline constexpr const char* kVersion = "VERSION";
 }  // namespace options
