@@ -14,6 +14,7 @@
 #include "lobby/main/game_script_ui.hpp"
 #include "lobby/wallet/game_script_qvn.hpp"
 #include "progression/shop/shop_script.hpp"
+#include "ui/canvas.hpp"
 #include "ui/image.hpp"
 #include "ui/label.hpp"
 
@@ -100,6 +101,7 @@ void GameScript_UI_Skin::find_wearers() {
     if (!PLAYER_OB.empty()) return;
     // The field builds the figures itself; the hero and both friends take the new skins.
     for (eng::Object* root : world().roots()) {
+        if (root->get<ui::Canvas>()) continue;  // the figures stand in the field, never on a screen
         for (Player_Hero_Lobby* h : root->get_all_in_children<Player_Hero_Lobby>(true))
             PLAYER_OB.push_back(h->object());
         for (Parts_Friends* f : root->get_all_in_children<Parts_Friends>(true))

@@ -20,6 +20,7 @@
 #include "progression/rows/row.hpp"
 #include "progression/weapons/weapon_text.hpp"
 #include "ui/button.hpp"
+#include "ui/canvas.hpp"
 #include "ui/image.hpp"
 #include "ui/label.hpp"
 
@@ -117,6 +118,7 @@ void GameScript_UI_Weapon::find_allies() {
                        std::none_of(Robot_Ob.begin(), Robot_Ob.end(), [](auto& r) { return bool(r); });
     if (!unset) return;
     for (eng::Object* root : world().roots()) {
+        if (root->get<ui::Canvas>()) continue;  // the figures stand in the field, never on a screen
         for (Parts_Friends* f : root->get_all_in_children<Parts_Friends>(true))
             if (f->Friend_Numb >= 0 && f->Friend_Numb < 2)
                 Friend_Ob[std::size_t(f->Friend_Numb)] = f->object();

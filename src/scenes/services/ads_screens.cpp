@@ -12,6 +12,7 @@
 #include "lobby/options/game_option.hpp"
 #include "scenes/kit/kit.hpp"
 #include "services/ads/ads.hpp"
+#include "ui/button.hpp"
 #include "ui/canvas.hpp"
 #include "ui/layout.hpp"
 #include "ui/tween.hpp"
@@ -52,6 +53,15 @@ void backdrop(eng::Object& parent) {
     }
 }
 
+// Every button in the switched-on part of the tree, without walking into switched-off branches.
+template <class F>
+void shown_buttons(const eng::Object& o, const F& f) {
+    if (!o.active_self()) return;
+    for (const auto& c : o.components())
+        if (auto* b = dynamic_cast<const ui::Button*>(c.get())) f(*b);
+    for (const eng::Object* child : o.children()) shown_buttons(*child, f);
+}
+
 // Keeps the banner in the free strip at the bottom centre: it measures the shown buttons of every
 // other canvas and never lays itself over one. The standard size is 320 by 50 at most; the smart
 // one takes the whole free width.
@@ -76,20 +86,21 @@ class BannerFit : public eng::Component {
         const float centre = ui::kCanvasSize.x / 2;
         float left = 0, right = ui::kCanvasSize.x;
         bool blocked = false;
-        for (eng::Object* root : world().roots()) {
-            if (root == &object() || !root->active()) continue;
-            for (ui::Button* b : root->get_all_in_children<ui::Button>()) {
-                const eng::Rect r = b->object().need<ui::Widget>().rect();
-                if (r.w <= 0 || r.h <= 0 || r.y >= height || r.y + r.h <= 0) continue;
-                if (r.x + r.w <= centre) {
-                    left = std::max(left, r.x + r.w);
-                } else if (r.x >= centre) {
-                    right = std::min(right, r.x);
-                } else {
-                    blocked = true;
-                }
+        // Only the shown parts of the other canvases: a button elsewhere is neither drawn nor
+        // tapped, and the lobby keeps thousands of objects switched off in its closed panels.
+        const auto look = [&](const ui::Button& b) {
+            const eng::Rect r = b.object().need<ui::Widget>().rect();
+            if (r.w <= 0 || r.h <= 0 || r.y >= height || r.y + r.h <= 0) return;
+            if (r.x + r.w <= centre) {
+                left = std::max(left, r.x + r.w);
+            } else if (r.x >= centre) {
+                right = std::min(right, r.x);
+            } else {
+                blocked = true;
             }
-        }
+        };
+        for (ui::Canvas* c : world().service<ui::Layer>().canvases())
+            if (&c->object() != &object()) shown_buttons(c->object(), look);
         const float free = right - left;
         float width = size == ads::BannerSize::Smart ? free : std::min(kStandard.x, free);
         // Centred in the strip when it fits there, else against the side with room.
