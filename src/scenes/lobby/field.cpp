@@ -94,7 +94,14 @@ void build_lobby_zombie(eng::World& world, eng::Object& root, int kind) {
     z.AniThis = figure.need<eng::Animator>();
     for (auto* r : figure.get_all_in_children<eng::SpriteRenderer>(true)) z.Sprite_This.push_back(r);
     add_bars(world, root, z);
-    z.FX_DIE = zombie_corpse_template(kind, false);
+    // The lobby's kill throws a few bones off the falling body; the crowded fights leave them out.
+    z.FX_DIE = {"LobbyZombieCorpse_" + std::to_string(kind),
+                [corpse = zombie_corpse_template(kind, false)](eng::Object& o) {
+                    corpse.build(o);
+                    for (float tilt : {-35.f, 0.f, 40.f})
+                        o.world().instantiate(zombie_bone_template(), o.position() + Vec2{0, 0.4f},
+                                              o.rotation() + tilt, &o);
+                }};
     root.add<enemies::Lane_Depth>();
 }
 
