@@ -11,11 +11,13 @@
 #include <stdexcept>
 
 #include "app/game.hpp"
+#include "battle/hero/player_hero_lobby.hpp"
 #include "core/record/data_manager.hpp"
 #include "core/record/game_data.hpp"
 #include "core/record/record_json.hpp"
 #include "core/rules/data_base_script.hpp"
 #include "core/tables/data_table_manager.hpp"
+#include "core/timers/lv_manager.hpp"
 #include "engine/object.hpp"
 #include "engine/world.hpp"
 #include "lobby/wallet/game_script_qvn.hpp"
@@ -215,6 +217,7 @@ int Bot::run() {
             break;
         }
         step();
+        track_pace();
         watch_progress();
         if (seen_level_ <= 20) {
             const double gap = now() - last_action_;
@@ -300,14 +303,21 @@ void Bot::lobby_step() {
                 best_defense_ = r->Score_BaseDefense;
                 note(fmt::format("defense best {} kills", best_defense_));
             }
+            won_time_[std::size_t(m)] += battle_time_;
+            ++won_[std::size_t(m)];
         } else if (r && r->Maxstageclear.at(std::size_t(m)) < battle_stage_) {
             lost_stage_[std::size_t(m)] = battle_stage_;
             lost_at_purchases_[std::size_t(m)] = purchases_;
             lost_at_time_[std::size_t(m)] = now();
             note(fmt::format("lost {} stage {}", kModeNames[m], battle_stage_));
+            lost_time_[std::size_t(m)] += battle_time_;
+            ++lost_[std::size_t(m)];
         } else {
             ++wins_;
+            won_time_[std::size_t(m)] += battle_time_;
+            ++won_[std::size_t(m)];
         }
+        battle_time_ = 0;
         battle_mode_ = -1;
     }
     const double t = now();
@@ -586,6 +596,30 @@ void Bot::battle_step() {
     wait(0.5);
 }
 
+void Bot::track_pace() {
+    const double t = now();
+    LevelPace& p = pace_[seen_level_];
+    const double dt = t - pace_at_;
+    pace_at_ = t;
+    auto* w = GameScript_QVN::instance.get();
+    if (!w) {
+        p.battle += dt;
+        battle_time_ += dt;
+        pace_kills_ = -1;  // the count is read afresh back in the lobby
+        return;
+    }
+    p.lobby += dt;
+    if (pace_kills_ >= 0) p.kills += w->KILL_ENEMY - pace_kills_;
+    pace_kills_ = w->KILL_ENEMY;
+    if (p.damage == 0)
+        if (auto* h = Player_Hero_Lobby::instance.get()) {
+            p.damage = h->DAMAGE;
+            p.speed = h->ATTACK_SPEED;
+            p.zombie = w->MonsterNumb;
+            p.zombie_lv = w->Monster_Lv;
+        }
+}
+
 void Bot::summary() {
     const double real = real_seconds() - real_start_;
     fmt::print(out_, "summary: seed {}, {} of game time in {:.0f} s real ({:.0f}x)\n", options_.seed,
@@ -597,6 +631,18 @@ void Bot::summary() {
     fmt::print(out_, "  battles {}, won {}; purchases {}; quests claimed {}\n", battles_, wins_, purchases_,
                claims_);
     for (auto& [h, n] : bought_) fmt::print(out_, "    {} x{}\n", h, n);
+    for (int m = 0; m < kModes; ++m)
+        fmt::print(out_, "  {}: {} won in {:.0f} s, {} lost in {:.0f} s\n", kModeNames[m],
+                   won_[std::size_t(m)], won_time_[std::size_t(m)], lost_[std::size_t(m)],
+                   lost_time_[std::size_t(m)]);
+    fmt::print(out_, "  level  lobby s  fights s  kills  kills/min  exp/kill  damage  speed  zombie\n");
+    for (auto& [lv, p] : pace_) {
+        if (lv <= 0 || !levels_.count(lv + 1)) continue;
+        const double per_min = p.lobby > 0 ? p.kills * 60 / p.lobby : 0;
+        const double per_kill = p.kills > 0 ? LV_Manager::Need_Exp(lv) / p.kills : 0;
+        fmt::print(out_, "  {:5}  {:7.0f}  {:8.0f}  {:5.0f}  {:9.1f}  {:8.1f}  {:6}  {:5.2f}  {}+{}\n", lv,
+                   p.lobby, p.battle, p.kills, per_min, per_kill, p.damage, p.speed, p.zombie, p.zombie_lv);
+    }
     fmt::print(out_, "  longest time up to level 20 with nothing bought or fought: {:.0f} s (from {})\n",
                longest_gap_, clock_text(longest_gap_at_));
 }

@@ -104,6 +104,20 @@ class Bot {
     std::map<std::string, int> bought_;  // purchases by handler
     std::vector<Milestone> milestones_;
     std::map<int, double> levels_;
+    // Where each level's time went: the lobby fight against the fights, and the lobby kills.
+    struct LevelPace {
+        double lobby = 0, battle = 0;
+        double kills = 0;
+        int damage = 0;   // the hero's shot damage when the level began
+        float speed = 0;  // and its attack speed
+        int zombie = 0, zombie_lv = 0;
+    };
+    std::map<int, LevelPace> pace_;
+    double pace_at_ = 0, pace_kills_ = -1;
+    double battle_time_ = 0;  // the fight under way, loading included
+    std::array<double, kModes> won_time_{}, lost_time_{};
+    std::array<int, kModes> won_{}, lost_{};
+    void track_pace();
     std::array<std::map<int, double>, kModes> stages_;
     double real_start_ = 0;
 };
