@@ -235,14 +235,27 @@ struct Renderer::Impl {
     unsigned atlas_generation = 1;  // bumped by set_atlas, so remembered lookups are redone
 
     // The world layer's draw list, kept from frame to frame so that it is not allocated again.
+    // A sprite or a strip's part is placed while the list is gathered, when its object has just been
+    // read, so that drawing in sorted order reads the list alone instead of objects all over memory.
     struct Item {
-        int order, page;  // equal orders draw page by page, so that a page's sprites batch
+        Component* what;
+        const AtlasSprite* sprite;
+        Vec2 corners[4];  // on the canvas
+        Color color, flash;
+        int part;
+        enum Kind : unsigned char { Sprite, Strip, Text } kind;
+        bool on_canvas;  // false: only its page is made ready, as drawing it would
+    };
+    // What the list sorts by: sorting order, then atlas page (so that a page's sprites batch), then
+    // creation order and part. Small, so that sorting moves little.
+    struct Key {
+        int order, page;
         long long seq;
         int part;
-        Component* what;
-        enum Kind : unsigned char { Sprite, Strip, Text } kind;
+        unsigned item;
     };
     std::vector<Item> items;
+    std::vector<Key> keys;
     unsigned pass = 0;  // the draw pass, for the poses objects keep
 
     // The frame being drawn.
@@ -487,11 +500,10 @@ struct Renderer::Impl {
     // -- the world layer --
 
     // A sprite of the world: `at` is where its pivot stands, `size` its world size, scaled and turned
-    // with its object.
-    void world_quad(const AtlasSprite& a, Vec2 at, Vec2 size, Vec2 pivot, Vec2 scale, float rot, Color color,
-                    Color flash, const CameraView& view) {
-        Page* p = page(a.page, flash.a > 0);
-        if (!p) return;
+    // with its object. Fills the item's corners and whether any of it is on the canvas.
+    static void place(Item& it, Vec2 at, Vec2 size, Vec2 pivot, Vec2 scale, float rot,
+                      const CameraView& view) {
+        const AtlasSprite& a = *it.sprite;
         const Vec2 own = a.info.size / Camera::kPixelsPerUnit;
         if (size.x <= 0 && size.y <= 0)
             size = own;
@@ -500,50 +512,82 @@ struct Renderer::Impl {
         else if (size.y <= 0)
             size.y = size.x * own.y / own.x;
         static constexpr Vec2 unit[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        Vec2 corners[4];
+        // The turn's sine and cosine once for the four corners, as rotate() would find them.
+        const float r = rot * kDegToRad, cr = rot == 0 ? 1 : std::cos(r), sr = rot == 0 ? 0 : std::sin(r);
         float lx = 1e30f, hx = -1e30f, ly = 1e30f, hy = -1e30f;
         for (int i = 0; i < 4; ++i) {
             const Vec2 local{(unit[i].x - pivot.x) * size.x * scale.x,
                              (unit[i].y - pivot.y) * size.y * scale.y};
-            corners[i] = view.world_to_canvas(at + rotate(local, rot));
-            lx = std::min(lx, corners[i].x);
-            hx = std::max(hx, corners[i].x);
-            ly = std::min(ly, corners[i].y);
-            hy = std::max(hy, corners[i].y);
+            const Vec2 turned =
+                rot == 0 ? local : Vec2{local.x * cr - local.y * sr, local.x * sr + local.y * cr};
+            it.corners[i] = view.world_to_canvas(at + turned);
+            lx = std::min(lx, it.corners[i].x);
+            hx = std::max(hx, it.corners[i].x);
+            ly = std::min(ly, it.corners[i].y);
+            hy = std::max(hy, it.corners[i].y);
         }
-        if (hx < 0 || lx > Renderer::kWidth || hy < 0 || ly > Renderer::kHeight) return;
-        const float u0 = float(a.x) / float(p->w), u1 = float(a.x + a.w) / float(p->w);
-        const float v0 = float(a.y) / float(p->h), v1 = float(a.y + a.h) / float(p->h);
-        const Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-        quad(p->texture, corners, uv, color);
-        if (flash.a > 0 && p->silhouette >= 0) {
-            const float down = float(p->silhouette) / float(p->h);
-            const Vec2 sil[4] = {{u0, v1 + down}, {u1, v1 + down}, {u1, v0 + down}, {u0, v0 + down}};
-            quad(p->texture, corners, sil, flash.with_alpha(flash.a * color.a));
-        }
+        it.on_canvas = !(hx < 0 || lx > Renderer::kWidth || hy < 0 || ly > Renderer::kHeight);
     }
 
-    void draw_sprite(SpriteRenderer& s, const CameraView& view) {
-        const AtlasSprite* a = s.lookup_.found;
-        if (!a) return;
+    // Whether asking for the page would change nothing: it is up as wanted, or cannot be had.
+    bool page_settled(int index, bool with_silhouette) const {
+        if (!device || index < 0 || std::size_t(index) >= device->pages.size()) return true;
+        const Page& p = device->pages[std::size_t(index)];
+        return p.failed || (p.texture && (!with_silhouette || p.flashes));
+    }
+
+    void place_sprite(Item& it, SpriteRenderer& s, const CameraView& view) {
+        const AtlasSprite* a = it.sprite;
         const Vec2 pivot = (s.pivot == Vec2{0.5f, 0.5f} && a->info.has_pivot) ? a->info.pivot : s.pivot;
         const Object::DrawnPose& d = s.object().drawn_pose(pass);
         const Object::Pose& w = d.pose;
         Vec2 scale = w.scale;
         if (s.flip_x) scale.x = -scale.x;
         if (s.flip_y) scale.y = -scale.y;
-        world_quad(*a, w.position + d.offset, s.size, pivot, scale, w.rotation, s.color, s.flash, view);
+        it.color = s.color;
+        it.flash = s.flash;
+        place(it, w.position + d.offset, s.size, pivot, scale, w.rotation, view);
     }
 
-    void draw_part(SpriteStrip& s, int part, const CameraView& view) {
-        const AtlasSprite* a = s.lookups_[std::size_t(part)].found;
-        const SpriteStrip::Part& p = s.parts[std::size_t(part)];
-        if (!a) return;
-        const Object::DrawnPose& d = s.object().drawn_pose(pass);
+    void place_part(Item& it, const SpriteStrip::Part& p, const Object::DrawnPose& d,
+                    const CameraView& view) {
         const Object::Pose& w = d.pose;
         const Vec2 at = w.position + rotate({p.offset.x * w.scale.x, p.offset.y * w.scale.y}, w.rotation);
-        world_quad(*a, at + d.offset, p.size, {0.5f, 0.5f}, w.scale, w.rotation, p.color, colors::clear,
-                   view);
+        it.color = p.color;
+        it.flash = colors::clear;
+        place(it, at + d.offset, p.size, {0.5f, 0.5f}, w.scale, w.rotation, view);
+    }
+
+    void draw_item(const Item& it) {
+        const AtlasSprite& a = *it.sprite;
+        Page* p = page(a.page, it.flash.a > 0);
+        if (!p || !it.on_canvas) return;
+        const float u0 = float(a.x) / float(p->w), u1 = float(a.x + a.w) / float(p->w);
+        const float v0 = float(a.y) / float(p->h), v1 = float(a.y + a.h) / float(p->h);
+        const Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+        quad(p->texture, it.corners, uv, it.color);
+        if (it.flash.a > 0 && p->silhouette >= 0) {
+            const float down = float(p->silhouette) / float(p->h);
+            const Vec2 sil[4] = {{u0, v1 + down}, {u1, v1 + down}, {u1, v0 + down}, {u0, v0 + down}};
+            quad(p->texture, it.corners, sil, it.flash.with_alpha(it.flash.a * it.color.a));
+        }
+    }
+
+    // Lists a placed sprite, unless it is off the canvas with its page already as it would be made.
+    void list(Item& it, int order, long long seq) {
+        if (!it.on_canvas && page_settled(it.sprite->page, it.flash.a > 0)) {
+            items.pop_back();
+            return;
+        }
+        keys.push_back({order, it.sprite->page, seq, it.part, unsigned(items.size() - 1)});
+    }
+
+    // The list points all over memory: asking early for the components a few places on, and for
+    // the objects of nearer ones, hides most of the wait for each.
+    template <class T>
+    static void ahead(const std::vector<T*>& all, std::size_t n) {
+        if (n + 8 < all.size()) __builtin_prefetch(all[n + 8]);
+        if (n + 4 < all.size()) __builtin_prefetch(&all[n + 4]->object());
     }
 
     void draw_world(Renderer& self) {
@@ -555,44 +599,63 @@ struct Renderer::Impl {
         const Camera* cam = Camera::find_main(world);
         const CameraView view = cam ? cam->view() : CameraView{};
         items.clear();
-        items.reserve(sprites.size() + strips.size() * 8 + texts.size());
-        for (SpriteRenderer* s : sprites) {
+        keys.clear();
+        const std::size_t most = sprites.size() + strips.size() * 8 + texts.size();
+        items.reserve(most);
+        keys.reserve(most);
+        for (std::size_t n = 0; n < sprites.size(); ++n) {
+            ahead(sprites.all, n);
+            SpriteRenderer* s = sprites.all[n];
             if (s->object().destroyed() || s->sprite.empty()) continue;
-            if (const AtlasSprite* a = lookup(s->lookup_, s->sprite))
-                items.push_back({s->order, a->page, s->draw_seq_, 0, s, Item::Sprite});
+            if (const AtlasSprite* a = lookup(s->lookup_, s->sprite)) {
+                Item& it = items.emplace_back();
+                it.what = s;
+                it.sprite = a;
+                it.part = 0;
+                it.kind = Item::Sprite;
+                place_sprite(it, *s, view);
+                list(it, s->order, s->draw_seq_);
+            }
         }
-        for (SpriteStrip* s : strips) {
+        for (std::size_t n = 0; n < strips.size(); ++n) {
+            ahead(strips.all, n);
+            SpriteStrip* s = strips.all[n];
             if (s->object().destroyed()) continue;
             s->lookups_.resize(s->parts.size());
+            const Object::DrawnPose* d = nullptr;
             for (std::size_t i = 0; i < s->parts.size(); ++i) {
                 const SpriteStrip::Part& p = s->parts[i];
                 if (!p.shown || p.sprite.empty() || p.color.a <= 0) continue;
-                if (const AtlasSprite* a = lookup(s->lookups_[i], p.sprite))
-                    items.push_back({s->order, a->page, s->draw_seq_, int(i), s, Item::Strip});
+                if (const AtlasSprite* a = lookup(s->lookups_[i], p.sprite)) {
+                    if (!d) d = &s->object().drawn_pose(pass);
+                    Item& it = items.emplace_back();
+                    it.what = s;
+                    it.sprite = a;
+                    it.part = int(i);
+                    it.kind = Item::Strip;
+                    place_part(it, p, *d, view);
+                    list(it, s->order, s->draw_seq_);
+                }
             }
         }
         for (WorldText* t : texts)
-            if (!t->object().destroyed())
-                items.push_back({t->order, INT_MAX, t->draw_seq_, 0, t, Item::Text});
-        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            if (!t->object().destroyed()) {
+                keys.push_back({t->order, INT_MAX, t->draw_seq_, 0, unsigned(items.size())});
+                Item& it = items.emplace_back();
+                it.what = t;
+                it.kind = Item::Text;
+            }
+        std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
             if (a.order != b.order) return a.order < b.order;
             if (a.page != b.page) return a.page < b.page;
             return a.seq != b.seq ? a.seq < b.seq : a.part < b.part;
         });
-        for (const Item& it : items) {
-            switch (it.kind) {
-                case Item::Sprite:
-                    guarded("draw", it.what,
-                            [&] { draw_sprite(*static_cast<SpriteRenderer*>(it.what), view); });
-                    break;
-                case Item::Strip:
-                    guarded("draw", it.what,
-                            [&] { draw_part(*static_cast<SpriteStrip*>(it.what), it.part, view); });
-                    break;
-                case Item::Text:
-                    guarded("draw", it.what, [&] { static_cast<WorldText*>(it.what)->draw(self, view); });
-                    break;
-            }
+        for (const Key& k : keys) {
+            const Item& it = items[k.item];
+            if (it.kind == Item::Text)
+                guarded("draw", it.what, [&] { static_cast<WorldText*>(it.what)->draw(self, view); });
+            else
+                guarded("draw", it.what, [&] { draw_item(it); });
         }
     }
 
