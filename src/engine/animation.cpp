@@ -32,6 +32,7 @@ Color of(float v) { return {v, 0, 0, 0}; }
 Clip& Clip::add(Track t) {
     if (t.times.empty())
         throw std::invalid_argument("clip '" + name + "' has a track on '" + t.path + "' without keys");
+    runs_code_ = runs_code_ || t.channel == Channel::Value || t.channel == Channel::Active;
     tracks_.push_back(std::move(t));
     return *this;
 }
@@ -204,8 +205,11 @@ void Playback::apply(Object& root, float t) {
 std::vector<std::string> Playback::advance(Object& root, double dt) {
     std::vector<std::string> passed;
     if (!playing_) return passed;
-    auto keep = clip_;  // a pose may run code that replaces the clip
-    const Clip& c = *keep;
+    // A pose that runs code (a setter, or parts switched on and off) may replace the clip: then
+    // the clip is held until its poses are done. The others need no count kept.
+    std::shared_ptr<const Clip> keep;
+    if (clip_->runs_code()) keep = clip_;
+    const Clip& c = *clip_;
     const double len = c.length;
     const double from = elapsed_;
     double to = from + std::max(0.0, dt * speed);
@@ -455,6 +459,7 @@ void Animator::tick(double dt) {
     autoplay_ = false;
     if (current_.empty()) return;
     for (auto& t : transitions_) {
+        if (t.is_trigger && triggers_.empty()) continue;  // most steps: no trigger is set
         if (t.from != kAny && t.from != current_) continue;
         if (t.is_trigger) {
             auto it = std::find(triggers_.begin(), triggers_.end(), t.condition);

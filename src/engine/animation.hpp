@@ -81,11 +81,14 @@ class Clip {
     };
     const std::vector<Track>& tracks() const { return tracks_; }
     const std::vector<Event>& events() const { return events_; }
+    // Whether posing may run code: a value track's setter, or an active track's parts waking.
+    bool runs_code() const { return runs_code_; }
 
   private:
     Clip& add(Track t);
     std::vector<Track> tracks_;
     std::vector<Event> events_;
+    bool runs_code_ = false;
 };
 
 namespace detail {
