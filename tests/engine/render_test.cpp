@@ -365,12 +365,19 @@ TEST_F(OffscreenFrame, APageGoesUpWhenASpriteOnItIsFirstDrawn) {
     r.draw();
     EXPECT_EQ(r.pages_loaded(), 1);
     red.object().destroy();
-    w.create("panel").add<SpriteRenderer>("panel");
+    auto& panel = w.create("panel").add<SpriteRenderer>("panel");
     w.frame(1 / 60.0);
     r.draw();
     EXPECT_EQ(r.pages_loaded(), 2);  // the first stays up
     r.set_atlas(Atlas::load(dir.string()));
     EXPECT_EQ(r.pages_loaded(), 0);  // a new atlas starts with none
+
+    // Off the canvas a sprite shows nothing, yet its page goes up as when it is on it.
+    panel.object().destroy();
+    w.create("far").add<SpriteRenderer>("red").object().set_position({1000, 1000});
+    w.frame(1 / 60.0);
+    r.draw();
+    EXPECT_EQ(r.pages_loaded(), 1);
 }
 
 TEST_F(OffscreenFrame, EqualOrdersBatchByPageAndAStripDrawsItsParts) {
