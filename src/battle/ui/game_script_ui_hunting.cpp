@@ -343,7 +343,8 @@ void GameScript_UI_Hunting::SetUI_Result_UI() {
         show(UI_OB_REWARD_MATERIAL[i], i < mat_ins_in.size() && mat_ins_in[i] != 0);
     GameScript_Hunting* b = battle();
     if (!b) return;
-    set_text(Label_GetGold, "+" + DataBaseScript::instance->Get_String_Number_Gold(b->GET_GOLD));
+    set_text(Label_GetGold,
+             fmt::format("+{}", DataBaseScript::instance->Get_String_Number_Gold(b->GET_GOLD)));
     set_text(Label_GetMat_0, fmt::format("+{}", b->GET_MATERIAL.at(0)));
     show(UI_OB_REWARD_MATERIAL_0, b->GET_MATERIAL.at(0) != 0);
     show(UI_GETWEAPON, b->weapon_get_bool);

@@ -289,7 +289,8 @@ class EventLoot : public eng::Component {
         // Grouped as the lobby's wallet is, so a run's gold reads the same on both screens.
         const DataBaseScript* rules = DataBaseScript::instance.get();
         const int paid = b ? b->GET_GOLD : 0;
-        const std::string t = "+" + (rules ? rules->Get_String_Number_Gold(paid) : std::to_string(paid));
+        const std::string t =
+            fmt::format("+{}", rules ? rules->Get_String_Number_Gold(paid) : std::to_string(paid));
         if (gold && gold->text != t) gold->text = t;
     }
 };
