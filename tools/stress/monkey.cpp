@@ -20,7 +20,7 @@ int way_out_rank(const std::string& handler, bool in_lobby) {
     if (handler == "togiveup" || (handler == "toexit" && !in_lobby)) return 0;
     for (const char* word : {"close", "Close", "back", "Back"})
         if (handler.find(word) != std::string::npos) return 1;
-    for (const char* h : {"tonext", "DesThis", "toend", "ToX", "Exit"})
+    for (const char* h : {"tonext", "DesThis", "Desthis", "toend", "ToX", "Exit"})  // popups, sheets
         if (handler == h) return 2;
     if (handler == "topause") return 3;
     return -1;
