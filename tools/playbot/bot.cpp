@@ -12,6 +12,8 @@
 
 #include "app/game.hpp"
 #include "battle/hero/player_hero_lobby.hpp"
+#include "battle/hunting/game_script_hunting.hpp"
+#include "battle/mission/mission_manager.hpp"
 #include "core/record/data_manager.hpp"
 #include "core/record/game_data.hpp"
 #include "core/record/record_json.hpp"
@@ -56,6 +58,16 @@ bool is_purchase(std::string_view h) {
                           "tobuy_base", "tocraft_material", "tocraft"})
         if (h.rfind(p, 0) == 0 && h != "tohire_on") return true;
     return false;
+}
+
+// Purchases that make the hero fight better: not a lobby zombie, a crafted material (a crafted gun
+// counts once it is worn), the extra skill points or the silver's gold, drop, ticket and refill
+// bonuses.
+bool strengthens(std::string_view h, int n) {
+    if (h.rfind("tobuy_zombie", 0) == 0 || h.rfind("toupgrade_zombie", 0) == 0 || h.rfind("tocraft", 0) == 0)
+        return false;
+    if (h.rfind("toupgrade_ability", 0) == 0) return n != 7 && n != 8 && !(n >= 20 && n <= 32);
+    return true;
 }
 
 // Reads the price a button shows: the largest number among its labels ("1,250", "3.4K").
@@ -305,9 +317,10 @@ void Bot::lobby_step() {
             }
             won_time_[std::size_t(m)] += battle_time_;
             ++won_[std::size_t(m)];
+            defenses_.push_back({battle_kills_, battle_time_, battle_time_ - last_kill_at_, wall_hp_});
         } else if (r && r->Maxstageclear.at(std::size_t(m)) < battle_stage_) {
             lost_stage_[std::size_t(m)] = battle_stage_;
-            lost_at_purchases_[std::size_t(m)] = purchases_;
+            lost_at_strength_[std::size_t(m)] = strength_;
             lost_at_time_[std::size_t(m)] = now();
             note(fmt::format("lost {} stage {}", kModeNames[m], battle_stage_));
             lost_time_[std::size_t(m)] += battle_time_;
@@ -317,7 +330,8 @@ void Bot::lobby_step() {
             won_time_[std::size_t(m)] += battle_time_;
             ++won_[std::size_t(m)];
         }
-        battle_time_ = 0;
+        battle_time_ = last_kill_at_ = 0;
+        battle_kills_ = 0;
         battle_mode_ = -1;
     }
     const double t = now();
@@ -425,6 +439,7 @@ bool Bot::shop_round() {
         if (record_state() != before) {
             ++purchases_;
             ++bought_[o.button.handler];
+            if (strengthens(o.button.handler, o.button.number)) ++strength_;
             last_action_ = now();
             if (std::getenv("LW_BOT_DEBUG"))
                 fmt::print(out_, "{} bought {} {} for {}\n", clock_text(now()), o.button.handler,
@@ -470,6 +485,7 @@ bool Bot::upgrade_weapon() {
         if (record_state() == before) break;
         ++purchases_;
         ++bought_["toupgrade_end"];
+        ++strength_;
         any = true;
     }
     close_panels();
@@ -496,6 +512,7 @@ bool Bot::equip_best_weapon() {
     const core::GameData* after = record();
     if (!done || !after || after->Weapon_Equiped.at(0) == before) return false;
     note(fmt::format("equipped weapon {}", after->Weapon_Equiped.at(0)));
+    ++strength_;
     return true;
 }
 
@@ -550,8 +567,9 @@ bool Bot::try_battle() {
         if (m.tickets <= 0) continue;
         const std::size_t i = std::size_t(m.mode);
         const int next = r->Maxstageclear.at(i) + 1;
-        // After a loss, come back stronger, or after a while anyway.
-        if (m.mode != 2 && lost_stage_[i] == next && purchases_ == lost_at_purchases_[i] &&
+        // After a loss, come back once the hero fights better, or after a while anyway: a stronger
+        // lobby zombie or a crafted material changes nothing at the wall.
+        if (m.mode != 2 && lost_stage_[i] == next && strength_ == lost_at_strength_[i] &&
             now() - lost_at_time_[i] < 600)
             continue;
         dismiss_popups();
@@ -584,6 +602,11 @@ bool Bot::try_battle() {
 }
 
 void Bot::battle_step() {
+    if (auto* mission = Mission_Manager::instance.get()) {
+        if (mission->Killed_Enemy != battle_kills_) last_kill_at_ = battle_time_;
+        battle_kills_ = mission->Killed_Enemy;
+    }
+    if (auto* field = GameScript_Hunting::instance.get()) wall_hp_ = field->Max_Hp;
     for (auto& b : driver_.shown_buttons()) {
         if (!b.reachable || avoided(b.handler)) continue;
         if (b.handler == "toexit") {
@@ -628,13 +651,19 @@ void Bot::summary() {
     for (int m = 0; m < kModes; ++m)
         if (m != 2) fmt::print(out_, "  {} stages cleared: {}\n", kModeNames[m], seen_stage_[std::size_t(m)]);
     fmt::print(out_, "  defense best: {} kills\n", best_defense_);
-    fmt::print(out_, "  battles {}, won {}; purchases {}; quests claimed {}\n", battles_, wins_, purchases_,
-               claims_);
+    fmt::print(out_, "  battles {}, won {}; purchases {} ({} made the hero stronger); quests claimed {}\n",
+               battles_, wins_, purchases_, strength_, claims_);
     for (auto& [h, n] : bought_) fmt::print(out_, "    {} x{}\n", h, n);
     for (int m = 0; m < kModes; ++m)
         fmt::print(out_, "  {}: {} won in {:.0f} s, {} lost in {:.0f} s\n", kModeNames[m],
                    won_[std::size_t(m)], won_time_[std::size_t(m)], lost_[std::size_t(m)],
                    lost_time_[std::size_t(m)]);
+    if (!defenses_.empty()) {
+        std::string line;
+        for (const Defense& d : defenses_)
+            line += fmt::format(" {}/{:.0f}/{:.0f}/{}", d.kills, d.seconds, d.after_last_kill, d.wall);
+        fmt::print(out_, "  defenses (kills/seconds/seconds after the last kill/wall):{}\n", line);
+    }
     fmt::print(out_, "  level  lobby s  fights s  kills  kills/min  exp/kill  damage  speed  zombie\n");
     for (auto& [lv, p] : pace_) {
         if (lv <= 0 || !levels_.count(lv + 1)) continue;

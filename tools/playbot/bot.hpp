@@ -96,8 +96,9 @@ class Bot {
     int purchases_ = 0, battles_ = 0, wins_ = 0, claims_ = 0;
     int seen_level_ = 0, best_defense_ = 0;
     std::array<int, kModes> seen_stage_{};
-    std::array<int, kModes> fought_stage_{};       // the stage last fought per mode
-    std::array<int, kModes> lost_at_purchases_{};  // purchases made when the last loss came
+    std::array<int, kModes> fought_stage_{};      // the stage last fought per mode
+    int strength_ = 0;                            // purchases and guns that made the hero fight better
+    std::array<int, kModes> lost_at_strength_{};  // strength_ when the last loss came
     std::array<double, kModes> lost_at_time_{};
     std::array<int, kModes> lost_stage_{};
     int battle_mode_ = -1, battle_stage_ = 0;
@@ -114,7 +115,16 @@ class Bot {
     };
     std::map<int, LevelPace> pace_;
     double pace_at_ = 0, pace_kills_ = -1;
-    double battle_time_ = 0;  // the fight under way, loading included
+    double battle_time_ = 0;   // the fight under way, loading included
+    int battle_kills_ = 0;     // its kills so far
+    double last_kill_at_ = 0;  // battle_time_ at the last of them
+    int wall_hp_ = 0;
+    struct Defense {
+        int kills;
+        double seconds, after_last_kill;
+        int wall;
+    };
+    std::vector<Defense> defenses_;  // each base defense
     std::array<double, kModes> won_time_{}, lost_time_{};
     std::array<int, kModes> won_{}, lost_{};
     void track_pace();
