@@ -339,6 +339,9 @@ struct Renderer::Impl {
         std::string error;
     };
 
+    // Pages read before the device was there (read_ahead), by index, until a frame first draws them.
+    std::map<int, Decoded> read_early;
+
     static Decoded decode(const std::string& path, int shrink, bool flashes, int max_texture_height) {
         Decoded d;
         SDL_Surface* s = load_rgba(path);
@@ -404,8 +407,14 @@ struct Renderer::Impl {
         SDL_Texture* old = p.texture;
         const int old_h = p.h;
         p.texture = nullptr;
-        Page* made = install(
-            index, decode(atlas.pages()[std::size_t(index)], shrink, p.flashes, max_texture_height()));
+        Decoded d;
+        if (auto it = read_early.find(index);
+            it != read_early.end() && it->second.shrink == shrink && !p.flashes)
+            d = std::move(it->second);
+        else
+            d = decode(atlas.pages()[std::size_t(index)], shrink, p.flashes, max_texture_height());
+        read_early.erase(index);
+        Page* made = install(index, std::move(d));
         if (old) {
             // Made again with its silhouette: what is batched from the old texture moves to the new
             // one, whose page now fills only the upper part, so that the frame keeps its batches.
@@ -736,6 +745,7 @@ void Renderer::set_atlas(Atlas atlas) {
     impl_->atlas = std::move(atlas);
     impl_->atlas_loaded = true;
     impl_->reported.clear();
+    impl_->read_early.clear();
     ++impl_->atlas_generation;
     if (impl_->device) {
         for (Page& p : impl_->device->pages) {
@@ -757,6 +767,12 @@ int Renderer::pages_loaded() const {
 void Renderer::preload(std::string_view sprite) {
     if (!impl_->device) return;
     if (const AtlasSprite* a = impl_->find(sprite)) impl_->page(a->page, true);
+}
+
+void Renderer::read_ahead(std::string_view sprite) {
+    const AtlasSprite* a = impl_->find(sprite);
+    if (!a || impl_->read_early.count(a->page)) return;
+    impl_->read_early[a->page] = Impl::decode(impl_->atlas.pages()[std::size_t(a->page)], 2, false, 0);
 }
 
 void Renderer::attach(SDL_Window* window) {

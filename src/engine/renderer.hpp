@@ -80,6 +80,11 @@ class Renderer : public DrawList {
     // that first draws it does not stop to read it: a battle's walkers before the first walks in.
     // The page comes with its silhouette, ready for hit flashes.
     void preload(std::string_view sprite);
+    // Reads the page of a sprite now, on the calling thread, and keeps it for the first frame that
+    // draws it, halved as for a window at the canvas's size or smaller (a larger window reads it
+    // again whole). A game reads its first screen's page while its window opens; nothing may draw
+    // with this renderer meanwhile.
+    void read_ahead(std::string_view sprite);
 
     // DrawList
     void sprite(std::string_view name, const Rect& dst, Color tint, float rotation = 0, bool flip_x = false,
