@@ -317,7 +317,8 @@ void Bot::lobby_step() {
             }
             won_time_[std::size_t(m)] += battle_time_;
             ++won_[std::size_t(m)];
-            defenses_.push_back({battle_kills_, battle_time_, battle_time_ - last_kill_at_, wall_hp_});
+            defenses_.push_back({battle_kills_, battle_time_, battle_time_ - last_kill_at_, wall_hp_,
+                                 std::max(0.0, field_at_), first_hit_at_});
         } else if (r && r->Maxstageclear.at(std::size_t(m)) < battle_stage_) {
             lost_stage_[std::size_t(m)] = battle_stage_;
             lost_at_strength_[std::size_t(m)] = strength_;
@@ -331,6 +332,7 @@ void Bot::lobby_step() {
             ++won_[std::size_t(m)];
         }
         battle_time_ = last_kill_at_ = 0;
+        field_at_ = first_hit_at_ = -1;
         battle_kills_ = 0;
         battle_mode_ = -1;
     }
@@ -606,7 +608,11 @@ void Bot::battle_step() {
         if (mission->Killed_Enemy != battle_kills_) last_kill_at_ = battle_time_;
         battle_kills_ = mission->Killed_Enemy;
     }
-    if (auto* field = GameScript_Hunting::instance.get()) wall_hp_ = field->Max_Hp;
+    if (auto* field = GameScript_Hunting::instance.get()) {
+        wall_hp_ = field->Max_Hp;
+        if (field_at_ < 0) field_at_ = battle_time_;
+        if (first_hit_at_ < 0 && field->Player_Hp < field->Max_Hp) first_hit_at_ = battle_time_;
+    }
     for (auto& b : driver_.shown_buttons()) {
         if (!b.reachable || avoided(b.handler)) continue;
         if (b.handler == "toexit") {
@@ -661,8 +667,13 @@ void Bot::summary() {
     if (!defenses_.empty()) {
         std::string line;
         for (const Defense& d : defenses_)
-            line += fmt::format(" {}/{:.0f}/{:.0f}/{}", d.kills, d.seconds, d.after_last_kill, d.wall);
-        fmt::print(out_, "  defenses (kills/seconds/seconds after the last kill/wall):{}\n", line);
+            line += fmt::format(" {}/{:.0f}/{:.0f}/{:.0f}/{:.0f}/{}", d.kills, d.seconds, d.field_at,
+                                d.first_hit_at, d.after_last_kill, d.wall);
+        fmt::print(
+            out_,
+            "  defenses (kills/seconds/field up at/first hit on the wall at/seconds after the last kill/"
+            "wall):{}\n",
+            line);
     }
     fmt::print(out_, "  level  lobby s  fights s  kills  kills/min  exp/kill  damage  speed  zombie\n");
     for (auto& [lv, p] : pace_) {

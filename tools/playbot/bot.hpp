@@ -123,8 +123,10 @@ class Bot {
         int kills;
         double seconds, after_last_kill;
         int wall;
+        double field_at, first_hit_at;
     };
-    std::vector<Defense> defenses_;  // each base defense
+    double field_at_ = -1, first_hit_at_ = -1;  // when the fight's field came up and the wall was first hit
+    std::vector<Defense> defenses_;             // each base defense
     std::array<double, kModes> won_time_{}, lost_time_{};
     std::array<int, kModes> won_{}, lost_{};
     void track_pace();
