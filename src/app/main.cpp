@@ -5,11 +5,15 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <future>
+#include <thread>
 
 #include "app/game.hpp"
 #include "app/version.hpp"
 #include "app/window.hpp"
 #include "engine/log.hpp"
+#include "engine/renderer.hpp"
+#include "engine/text.hpp"
 
 int main(int argc, char** argv) {
     // Atlas pages are decoded through buffers of several megabytes that live for a moment. Past
@@ -24,12 +28,27 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     try {
-        app::GameOptions options;
-        options.data_dir = data_dir;
-        app::Game game(options);
-        app::Window window;
-        game.start(scene);
-        window.run(game.world());
+        // Opening the window and its drawing context is most of a launch, and needs nothing of the
+        // game. Meanwhile the data folder, the settings and the preference store open on one thread
+        // and the system's fonts are looked up on another, so that the first frame follows the
+        // window as soon as it can. Nothing here touches the window or SDL off the main thread.
+        std::jthread fonts([] { eng::Fonts::look_up(""); });
+        auto made = std::async(std::launch::async, [&data_dir] {
+            app::GameOptions options;
+            options.data_dir = data_dir;
+            auto game = std::make_unique<app::Game>(options);
+            // The widget kit's page, which the logo and every other screen draw from.
+            game->world().service<eng::Renderer>().read_ahead("ui_panel");
+            return game;
+        });
+        std::unique_ptr<app::Game> game;  // outlives the window, as the renderer lets go of it first
+        app::Window::Options window_options;
+        window_options.icon = false;  // the asset folder is the game's to find
+        app::Window window(window_options);
+        game = made.get();
+        window.set_icon();
+        game->start(scene);
+        window.run(game->world());
     } catch (const std::exception& e) {
         fmt::print(stderr, "lastwall: {}\n", e.what());
         return 1;

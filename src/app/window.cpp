@@ -69,7 +69,7 @@ bool key_of(SDL_Keycode k, eng::Key& out) {
 }
 
 // The baked folder's icon.png, when there is one, on the window's title bar and task bar.
-void set_icon(SDL_Window* window) {
+void icon_from_assets(SDL_Window* window) {
     if (eng::assets::dir().empty() || !eng::assets::exists("icon.png")) return;
     try {
         eng::Pixels icon = eng::decode_image(eng::assets::read_text("icon.png"));
@@ -145,11 +145,13 @@ Window::Window(Options o) : impl_(std::make_unique<Impl>()) {
                                          o.height, flags & ~Uint32(SDL_WINDOW_OPENGL));
     if (!impl_->window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(impl_->window, 640, 360);
-    set_icon(impl_->window);
+    if (o.icon) set_icon();
     SDL_StartTextInput();
 }
 
 Window::~Window() = default;
+
+void Window::set_icon() { icon_from_assets(impl_->window); }
 
 SDL_Window* Window::handle() const { return impl_->window; }
 bool Window::paused() const { return impl_->paused; }

@@ -26,6 +26,8 @@ class Window {
     struct Options {
         int width = 1280, height = 720;
         bool hidden = false;  // for tests
+        // Off: the window opens before the asset folder is known, and set_icon() comes later.
+        bool icon = true;
     };
     Window();
     explicit Window(Options options);  // throws std::runtime_error when no window can be opened
@@ -38,6 +40,9 @@ class Window {
     void run(eng::World& world, Clock* clock = nullptr);
     // Feeds pending window events to the world; false once the window was closed.
     bool pump(eng::World& world);
+
+    // The baked folder's icon.png on the title bar, when there is one.
+    void set_icon();
 
     SDL_Window* handle() const;
     bool paused() const;  // minimised or without focus

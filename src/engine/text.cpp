@@ -8,6 +8,7 @@
 #include <cmath>
 #include <list>
 #include <map>
+#include <mutex>
 #include <unordered_map>
 
 #include "engine/log.hpp"
@@ -459,7 +460,70 @@ const char* script_of(std::u32string_view cps) {
     return "Latn";
 }
 
+// The families in the order a language's text looks through them, with the script each shapes as.
+std::vector<std::pair<std::string, std::string>> font_order(const std::string& language) {
+    std::string cjk = "Noto Sans CJK SC";
+    if (language.starts_with("ja")) cjk = "Noto Sans CJK JP";
+    if (language.starts_with("ko")) cjk = "Noto Sans CJK KR";
+    if (language == "zh-TW" || language == "zh-HK" || language.starts_with("zh-Hant"))
+        cjk = "Noto Sans CJK TC";
+    // Play lacks Vietnamese letters; Vietnamese reads best wholly in Noto Sans.
+    std::vector<std::pair<std::string, std::string>> order{
+        {"Play", "Latn"}, {"Noto Sans", "Latn"}, {"Noto Sans Thai", "Thai"}, {cjk, "Hani"}};
+    if (language.starts_with("vi")) std::swap(order[0], order[1]);
+    return order;
+}
+
+constexpr std::pair<const char*, const char*> kChainStyles[] = {{"body", "Regular"}, {"title", "Bold"}};
+
+// What fontconfig matched for a pattern such as "Play:style=Bold", kept for the whole run: the
+// first match reads the system's font configuration, which takes longer than drawing a frame, so
+// the game asks for its fonts ahead on a thread of its own (Fonts::look_up) while its window opens.
+// Asking for a pattern that is being matched waits for that answer.
+class Matches {
+  public:
+    ~Matches() {
+        for (auto& [name, match] : found_)
+            if (match) FcPatternDestroy(match);
+    }
+    // nullptr when nothing matched; the pattern lives as long as the table.
+    FcPattern* get(const std::string& name) {
+        std::lock_guard lock(mutex_);
+        auto it = found_.find(name);
+        if (it == found_.end()) it = found_.emplace(name, match(name)).first;
+        return it->second;
+    }
+
+  private:
+    static FcPattern* match(const std::string& name) {
+        if (!FcInit()) return nullptr;
+        FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
+        if (!pat) return nullptr;
+        FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+        FcDefaultSubstitute(pat);
+        FcResult result;
+        FcPattern* found = FcFontMatch(nullptr, pat, &result);
+        FcPatternDestroy(pat);
+        return found;
+    }
+    std::mutex mutex_;
+    std::map<std::string, FcPattern*> found_;
+};
+
+Matches& matches() {
+    static Matches table;
+    return table;
+}
+
 }  // namespace
+
+void Fonts::look_up(std::string_view language) {
+    for (auto [family, style] : kChainStyles)
+        for (auto& [name, script] : font_order(std::string(language))) {
+            matches().get(name + ":style=" + style);
+            matches().get(name + ":style=Regular");  // what a face without this style falls back to
+        }
+}
 
 struct Fonts::Impl {
     bool started = false, ttf = false;
@@ -519,15 +583,7 @@ struct Fonts::Impl {
     }
 
     Face* find_face(const std::string& family, const char* style) {
-        if (!FcInit()) return nullptr;
-        const std::string name = family + ":style=" + style;
-        FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
-        if (!pat) return nullptr;
-        FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-        FcDefaultSubstitute(pat);
-        FcResult result;
-        FcPattern* match = FcFontMatch(nullptr, pat, &result);
-        FcPatternDestroy(pat);
+        FcPattern* match = matches().get(family + ":style=" + style);
         if (!match) return nullptr;
         Face* found = nullptr;
         FcChar8* file = nullptr;
@@ -553,24 +609,14 @@ struct Fonts::Impl {
                     found->charset = FcCharSetCopy(set);
             }
         }
-        FcPatternDestroy(match);
         return found;
     }
 
     void find_chains() {
         chains.clear();  // metrics read the chains by name, so the ones handed out stay good
-        std::string cjk = "Noto Sans CJK SC";
-        if (language.starts_with("ja")) cjk = "Noto Sans CJK JP";
-        if (language.starts_with("ko")) cjk = "Noto Sans CJK KR";
-        if (language == "zh-TW" || language == "zh-HK" || language.starts_with("zh-Hant"))
-            cjk = "Noto Sans CJK TC";
-        // Play lacks Vietnamese letters; Vietnamese reads best wholly in Noto Sans.
-        std::vector<std::pair<std::string, std::string>> order{
-            {"Play", "Latn"}, {"Noto Sans", "Latn"}, {"Noto Sans Thai", "Thai"}, {cjk, "Hani"}};
-        if (language.starts_with("vi")) std::swap(order[0], order[1]);
-        for (auto [family, style] : {std::pair{"body", "Regular"}, std::pair{"title", "Bold"}}) {
+        for (auto [family, style] : kChainStyles) {
             auto& chain = chains[family];
-            for (auto& [name, script] : order) {
+            for (auto& [name, script] : font_order(language)) {
                 Face* f = find_face(name, style);
                 if (!f) f = find_face(name, "Regular");
                 if (!f) {

@@ -96,6 +96,10 @@ class Fonts {
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
+    // Asks the system for the fonts a language's text uses, so that the first Fonts to need them
+    // find them at once; safe on any thread, alongside other work. The answers last for the run.
+    static void look_up(std::string_view language);
+
     // Whether any font file was found; without one, text measures as nothing and draws nothing.
     bool available();
     // The player's language ("vi", "ja", "zh-TW"...) picks the fonts' order and the CJK glyph forms.
