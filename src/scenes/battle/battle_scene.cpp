@@ -19,6 +19,7 @@
 #include "engine/audio.hpp"
 #include "engine/camera.hpp"
 #include "engine/physics.hpp"
+#include "engine/renderer.hpp"
 #include "engine/sprite.hpp"
 #include "scenes/battle/items.hpp"
 #include "scenes/battle/raid.hpp"
@@ -681,6 +682,10 @@ void build_battle(eng::World& world) {
     mission.OB_ENEMY = zombie_templates(false);
     mission.OB_BOSS = zombie_templates(true);
     preload_zombie_pages(world);
+    // What flashes when hit, the zombies' gear and the wall, gets its pages' silhouettes now: made at
+    // the first hit, they stall that frame while the page is read again.
+    if (auto* r = world.find_service<eng::Renderer>())
+        for (const char* look : {"shield_normal", "wall"}) r->preload(look);
     mission.OB_BOSS_RAID = raid_boss_templates();
     mission.OB_BOSS_EVNET = event_first_templates();
     mission.OB_BOSS_EVENT_EGG = event_chain_templates(false);
