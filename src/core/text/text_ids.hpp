@@ -469,6 +469,10 @@ inline constexpr int kAdPitchLast = 2707;
 inline constexpr int kAdCloseNow = 2708;
 inline constexpr int kAdRewardEarned = 2709;
 
+// The intro comic's narration, one caption a page, pages 1..4.
+inline constexpr int kComicCaptionFirst = 3300;
+inline constexpr int kComicCaptionLast = 3303;
+
 // The reward log and the cross-promotion page.
 inline constexpr int kRewardLogEmpty = 3900;
 inline constexpr int kHideOverlay = 3901;
