@@ -352,18 +352,18 @@ void GameScript_UI_Skin::Reset_All_Mixes() {
 // ---- a grid cell ----
 
 void BTN_Skin_::start() {
-    ButtonMessageBase::start();
+    ui::ButtonMessageBase::start();
     SETUI();
     FirstRun = true;
 }
 
 void BTN_Skin_::on_enable() {
     if (FirstRun) SETUI();
-    ButtonMessageBase::on_enable();
+    ui::ButtonMessageBase::on_enable();
 }
 
 void BTN_Skin_::on_click() {
-    if (ACTIVE_BUTTON) ButtonMessageBase::on_click();
+    if (ACTIVE_BUTTON) ui::ButtonMessageBase::on_click();
 }
 
 void BTN_Skin_::SETUI() {

@@ -18,8 +18,8 @@
 #include "engine/message.hpp"
 #include "engine/object.hpp"
 #include "engine/ref.hpp"
-#include "lobby/widgets/button_messages.hpp"
 #include "progression/skins/skin_mix.hpp"
+#include "ui/button_message.hpp"
 
 namespace ui {
 class Image;
@@ -121,7 +121,7 @@ class GameScript_UI_Skin : public eng::Component {
 
 // One cell of the skin grid. Redraws when it first starts and each time it becomes active; a click
 // sends functionName(num) to target while ACTIVE_BUTTON is set, with the button-message rules.
-class BTN_Skin_ : public ButtonMessageBase {
+class BTN_Skin_ : public ui::ButtonMessageBase {
   public:
     eng::Ref<eng::Object> StarOb;  // answers "SetStar"
     eng::Ref<ui::Image> Sprite_Item, Sprite_Color;
