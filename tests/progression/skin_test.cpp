@@ -95,7 +95,7 @@ class SkinScreen : public lobbytest::RealLobby {
     void open_mixing(int grade) {
         screen().selectbot(GameScript_UI::Skin);
         screen().SelectInven_3_1_in(1);
-        screen().UI_3_1_2_1_IN_STATE = grade - 1;
+        screen().UI_3_1_2_IN_STATE = grade - 1;
     }
     // Every copy the record holds of every skin: owned ones count one more than their spares.
     static int copies(const core::GameData& r) {

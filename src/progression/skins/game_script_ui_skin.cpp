@@ -54,7 +54,7 @@ eng::Color grade_colour(int grade) { return DataBaseScript::instance->Get_Color_
 // The mixing page's grade tab: the main screen's state of the grade tabs, counted from 0.
 int grade_tab() {
     const GameScript_UI* s = GameScript_UI::instance.get();
-    return s ? s->UI_3_1_2_1_IN_STATE : 0;
+    return s ? s->UI_3_1_2_IN_STATE : 0;
 }
 
 }  // namespace

@@ -487,9 +487,9 @@ void build_panels(eng::Object& root, UI& s) {
                     sub_tabs(mixing, mixing, s,
                              {{words(text::ui::kMix4), words(text::ui::kMix20), words(text::ui::kMix44),
                                words(text::ui::kMix220)},
-                              &UI::UI_3_1_2_IN,
-                              &UI::UI_3_1_2_IN_Sprite,
-                              "SelectInven_3_1_2_in"},
+                              &UI::UI_3_1_2_1_IN,
+                              &UI::UI_3_1_2_1_IN_Sprite,
+                              "SelectInven_3_1_2_1_in"},
                              -4);
                     hook = &hooks.skin;
                 }

@@ -170,14 +170,14 @@ void grade_tabs(eng::Object& page, GameScript_UI& screen) {
     ui::anchor(row, AnchorX::Left, AnchorY::Top, {24, -(kTabsStrip + kKindsRow + 14)});
     label(row, words(text::ui::kMixGrade), kit::look::kBody, kit::look::soft, {90, 34}, ui::HAlign::Left);
     for (int g = 0; g < skins::kMaxGrade; ++g) {
-        ui::Button& b = kit::button(row, "", kit::Style::Grey, "SelectInven_3_1_2_1_in", g, kGradeTab);
+        ui::Button& b = kit::button(row, "", kit::Style::Grey, "SelectInven_3_1_2_in", g, kGradeTab);
         b.target = screen.object().ref();
         b.disabled_sprite = "ui_tab_off";
         b.object().add<ui::TabMark>();
         b.object().need<ui::Image>().sprite = "ui_tab_off";
         kit::StarRow& stars = kit::star_row(b.object(), g + 1, 14, false);
         (void)stars;
-        screen.UI_3_1_2_1_IN_Sprite.push_back(b.object().get<ui::Image>());
+        screen.UI_3_1_2_IN_Sprite.push_back(b.object().get<ui::Image>());
     }
 }
 
