@@ -53,6 +53,9 @@ Clip& Clip::active(std::string path, std::vector<Key<bool>> keys) {
     return add(track_of(std::move(path), Channel::Active, Interp::Step, keys,
                         [](bool b) { return of(b ? 1.f : 0.f); }));
 }
+Clip& Clip::alpha(std::string path, std::vector<Key<float>> keys, Interp i) {
+    return add(track_of(std::move(path), Channel::Alpha, i, keys, [](float v) { return of(v); }));
+}
 Clip& Clip::value(std::string path, Setter set, std::vector<Key<float>> keys, Interp i) {
     if (!set) throw std::invalid_argument("clip '" + name + "' has a value track without a setter");
     Track t = track_of(std::move(path), Channel::Value, i, keys, [](float v) { return of(v); });
@@ -92,6 +95,24 @@ std::vector<std::string> Clip::sprite_names() const {
 }
 
 namespace {
+// Everything an alpha track fades: the sprites and strips of an object and all below it.
+void gather_faded(Object& o, std::vector<SpriteRenderer*>& sprites, std::vector<SpriteStrip*>& strips) {
+    for (const auto& c : o.components()) {
+        if (auto* r = dynamic_cast<SpriteRenderer*>(c.get()))
+            sprites.push_back(r);
+        else if (auto* strip = dynamic_cast<SpriteStrip*>(c.get()))
+            strips.push_back(strip);
+    }
+    for (Object* child : o.children()) gather_faded(*child, sprites, strips);
+}
+
+void set_alpha(const std::vector<SpriteRenderer*>& sprites, const std::vector<SpriteStrip*>& strips,
+               float a) {
+    for (SpriteRenderer* r : sprites) r->color.a = a;
+    for (SpriteStrip* strip : strips)
+        for (auto& p : strip->parts) p.color.a = a;
+}
+
 // The key at or before t (the first key before the first), and how far t is towards the next.
 std::pair<std::size_t, float> locate(const std::vector<float>& times, float t) {
     const auto it = std::upper_bound(times.begin(), times.end(), t);
@@ -128,7 +149,20 @@ void pose(const Clip::Track& tr, Object& target, SpriteRenderer* sprite, float t
         case Clip::Channel::Value:
             tr.set(target, v.r);
             break;
+        case Clip::Channel::Alpha: {
+            // Playback fades through the parts it found; a lone sample looks them up.
+            std::vector<SpriteRenderer*> sprites;
+            std::vector<SpriteStrip*> strips;
+            gather_faded(target, sprites, strips);
+            set_alpha(sprites, strips, v.r);
+            break;
+        }
     }
+}
+
+float value_at(const Clip::Track& tr, float t) {
+    const auto [i, u] = locate(tr.times, t);
+    return tr.interp == Interp::Step || u == 0 ? tr.values[i].r : lerp(tr.values[i], tr.values[i + 1], u).r;
 }
 
 bool needs_sprite(Clip::Channel c) { return c == Clip::Channel::Color || c == Clip::Channel::Sprite; }
@@ -157,8 +191,8 @@ void Playback::start(std::shared_ptr<const Clip> clip, float play_speed, Object&
     ended_ = false;
     ++serial;
     targets_.clear();
-    raw_targets_.clear();
-    sprites_.clear();
+    parts_.clear();
+    faded_.clear();
     departures_ = root.departures();
     std::string missing;
     for (auto& tr : clip_->tracks()) {
@@ -169,9 +203,15 @@ void Playback::start(std::shared_ptr<const Clip> clip, float play_speed, Object&
         } else if (!target) {
             missing += (missing.empty() ? "" : ", ") + ("'" + tr.path + "'");
         }
+        if (target && tr.channel == Clip::Channel::Alpha) {
+            Faded& f = faded_.emplace_back();
+            f.track = targets_.size();
+            f.departures = target->departures();
+            gather_faded(*target, f.sprites, f.strips);
+        }
         targets_.emplace_back(target);
-        raw_targets_.push_back(target);
-        sprites_.push_back(target && needs_sprite(tr.channel) ? target->get<SpriteRenderer>() : nullptr);
+        parts_.push_back(
+            {target, target && needs_sprite(tr.channel) ? target->get<SpriteRenderer>() : nullptr});
     }
     // The parts that exist still move; the clip names the rest once.
     if (!missing.empty())
@@ -192,13 +232,31 @@ void Playback::apply(Object& root, float t) {
         if (root.departures() == departures_) {
             // Nothing has left the subtree since the start (a pose may run code, so this is asked
             // again each track): the target found then is alive and still under root.
-            target = raw_targets_[i];
+            target = parts_[i].target;
         } else {
             target = targets_[i].get();
             if (target && !target->is_under(root)) continue;  // moved elsewhere since playback began
         }
         if (!target || target->destroyed()) continue;
-        pose(tracks[i], *target, sprites_[i], t);
+        if (tracks[i].channel == Clip::Channel::Alpha) {
+            fade(tracks[i], i, *target, t);
+            continue;
+        }
+        pose(tracks[i], *target, parts_[i].sprite, t);
+    }
+}
+
+void Playback::fade(const Clip::Track& tr, std::size_t track, Object& target, float t) {
+    for (Faded& f : faded_) {
+        if (f.track != track) continue;
+        if (target.departures() != f.departures) {  // a part left: what is still below is found again
+            f.departures = target.departures();
+            f.sprites.clear();
+            f.strips.clear();
+            gather_faded(target, f.sprites, f.strips);
+        }
+        set_alpha(f.sprites, f.strips, value_at(tr, t));
+        return;
     }
 }
 
@@ -255,7 +313,7 @@ class AnimationSystem {
     // A player's slot is its index in the list, kept up to date as the list closes its gaps.
     template <class P>
     int add(P& player) {
-        players_.push_back({&player, &player.slot_, [](Component* c, const Time& t) {
+        players_.push_back({&player, &player.object(), &player.slot_, [](Component* c, const Time& t) {
                                 auto* p = static_cast<P*>(c);
                                 p->tick(p->unscaled_time ? t.unscaled_delta : t.delta);
                             }});
@@ -271,17 +329,31 @@ class AnimationSystem {
   private:
     struct Entry {
         Component* player;
+        Object* object;  // the player's, which a component never changes
         int* slot;
         void (*tick)(Component*, const Time&);
     };
+    // A thousand players of loot and numbers each sit in memory of their own: the step asks for
+    // the players a few places ahead while it poses this one, so that it seldom waits for memory.
+    static void look_ahead(const Entry& e) {
+        if (!e.player) return;
+        const auto* c = reinterpret_cast<const char*>(e.player);
+        const auto* o = reinterpret_cast<const char*>(e.object);
+        for (int line = 0; line < 5; ++line) {
+            __builtin_prefetch(c + line * 64);
+            __builtin_prefetch(o + line * 64);
+        }
+    }
     void run() {
         // Players enabled during the step wait for the next one; one switched off by an earlier
         // event leaves a gap and is skipped.
         if (gaps_) close_gaps();
         const std::size_t n = players_.size();
+        constexpr std::size_t kAhead = 4;
         for (std::size_t i = 0; i < n; ++i) {
+            if (i + kAhead < n) look_ahead(players_[i + kAhead]);
             const Entry e = players_[i];
-            if (!e.player || e.player->object().destroyed()) continue;
+            if (!e.player || e.object->destroyed()) continue;
             guarded("animation", e.player, [&] { e.tick(e.player, world_.time()); });
         }
     }

@@ -25,6 +25,7 @@
 namespace eng {
 
 class SpriteRenderer;
+class SpriteStrip;
 
 enum class Interp { Linear, Step };
 
@@ -54,6 +55,10 @@ class Clip {
     // Frames evenly spaced from time 0.
     Clip& flip_book(std::string path, const std::vector<std::string>& frames, float seconds_each);
     Clip& active(std::string path, std::vector<Key<bool>> keys);
+    // The alpha of every sprite and sprite strip part at and below the path, as a number, a pop or
+    // a hit fades out whole. They are found when playback starts and again after something leaves
+    // the part; a sprite added below it later joins at the next start.
+    Clip& alpha(std::string path, std::vector<Key<float>> keys, Interp i = Interp::Linear);
     // Any number the engine cannot see, such as a widget's alpha: set(target, value).
     Clip& value(std::string path, Setter set, std::vector<Key<float>> keys, Interp i = Interp::Linear);
     // Sends a message to the animated object each time playback passes `time` (0 <= time < length).
@@ -65,7 +70,7 @@ class Clip {
     // Every sprite name the clip shows, for checks that the art exists.
     std::vector<std::string> sprite_names() const;
 
-    enum class Channel { Position, Rotation, Scale, Color, Sprite, Active, Value };
+    enum class Channel { Position, Rotation, Scale, Color, Sprite, Active, Value, Alpha };
     struct Track {
         std::string path;
         Channel channel;
@@ -108,14 +113,27 @@ class Playback {
 
   private:
     void apply(Object& root, float t);
+    void fade(const Clip::Track& tr, std::size_t track, Object& target, float t);
     std::shared_ptr<const Clip> clip_;
     std::vector<Ref<Object>> targets_;
     // The same targets unchecked, good while nothing has left the animated object's subtree since
-    // they were found: most frames pose through these without a look at each target's life.
-    std::vector<Object*> raw_targets_;
+    // they were found: most frames pose through these without a look at each target's life. With
+    // each, its sprite for the tracks that tint or swap it (an object keeps its components), side
+    // by side so that a pose reads one list.
+    struct Part {
+        Object* target;
+        SpriteRenderer* sprite;
+    };
+    std::vector<Part> parts_;
     unsigned long long departures_ = 0;
-    // The target's sprite for the tracks that tint or swap it: an object keeps its components.
-    std::vector<SpriteRenderer*> sprites_;
+    // What an alpha track fades, found under its target while nothing has left the target.
+    struct Faded {
+        std::size_t track = 0;
+        unsigned long long departures = 0;
+        std::vector<SpriteRenderer*> sprites;
+        std::vector<SpriteStrip*> strips;
+    };
+    std::vector<Faded> faded_;
     double elapsed_ = 0;  // since start, unwrapped
     bool playing_ = false, ended_ = false;
 };

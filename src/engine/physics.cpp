@@ -64,6 +64,8 @@ struct Body::Link {
     BodyType type = BodyType::Dynamic;
     float mass = 0, gravity = 1, damping = 0;
     bool fixed = false, bullet = false, mass_dirty = true;
+    // The colliders whose form names this body, so that a body leaving frees only its own.
+    std::vector<Collider::Link*> owned;
 
     bool moves() const { return type != BodyType::Static; }
 };
@@ -113,9 +115,11 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
 
     World& world;
     b2World b2{b2Vec2(0, -9.81f)};
-    // In the order made: keys only grow.
+    // In the order made: keys only grow. One that leaves is emptied (no body or collider) and the
+    // lists close their gaps at the next sync, so that many leaving at once cost one pass.
     std::vector<std::unique_ptr<Body::Link>> bodies;
     std::vector<std::unique_ptr<Collider::Link>> colliders;
+    bool gaps = false;
     std::vector<Pair> touching;  // trigger contacts of the last step, sorted
     std::vector<Event> events;
     std::array<unsigned, kLayers> matrix;
@@ -185,18 +189,35 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         Body::Link* l = b.link_;
         if (!l) return;
         // The fixtures go with the Box2D body; their colliders find a new home at the next sync.
-        for (auto& c : colliders) {
-            if (c->form.owner != l) continue;
+        for (Collider::Link* c : l->owned) {
             c->fixture = nullptr;
             c->form.owner = nullptr;
             c->built = false;
         }
+        l->owned.clear();
         b2.DestroyBody(l->b2);
+        l->b2 = nullptr;
         b.velocity_ = {};
         b.spin_ = 0;
         b.object().set_own_draw_offset({});
         b.link_ = nullptr;
-        std::erase_if(bodies, [&](auto& p) { return p.get() == l; });
+        l->body = nullptr;
+        gaps = true;
+    }
+
+    void close_gaps() {
+        if (!gaps) return;
+        gaps = false;
+        std::erase_if(bodies, [](auto& p) { return !p->body; });
+        std::erase_if(colliders, [](auto& p) { return !p->collider; });
+    }
+
+    // Which body's list a collider's form puts it on.
+    static void set_owner(Collider::Link& l, Body::Link* owner) {
+        if (l.form.owner == owner) return;
+        if (l.form.owner) std::erase(l.form.owner->owned, &l);
+        l.form.owner = owner;
+        if (owner) owner->owned.push_back(&l);
     }
 
     // Brings the Box2D body in line with the component's fields and the object's transform.
@@ -269,9 +290,11 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         Collider::Link* l = c.link_;
         if (!l) return;
         drop_fixture(*l);
+        set_owner(*l, nullptr);
         std::erase_if(touching, [&](const Pair& p) { return p.ka == l->key || p.kb == l->key; });
         c.link_ = nullptr;
-        std::erase_if(colliders, [&](auto& p) { return p.get() == l; });
+        l->collider = nullptr;
+        gaps = true;
     }
 
     // Where point p of object o lies in the frame of its ancestor `frame` (the body's origin and
@@ -309,6 +332,7 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
 
     void build(Collider::Link& l, const Form& f) {
         drop_fixture(l);
+        set_owner(l, f.owner);
         l.form = f;
         l.built = true;
         l.broken = true;  // until the fixture stands
@@ -378,6 +402,7 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
     // Everything code changed since the last step reaches Box2D.
     void sync() {
         // Objects destroyed earlier in this frame leave at once, though they are freed later.
+        close_gaps();
         std::vector<Body*> gone_bodies;
         for (auto& l : bodies) {
             Body::Link* link = l.get();
@@ -397,6 +422,7 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         std::vector<Collider*> gone;
         for (auto& l : colliders) {
             Collider::Link* link = l.get();
+            if (!link->collider) continue;  // a body that just left emptied none of these
             if (link->collider->object().destroyed())
                 gone.push_back(link->collider);
             else
@@ -405,11 +431,13 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         }
         fresh.clear();
         for (Collider* c : gone) remove_collider(*c);
-        for (auto& l : bodies) fix_mass(*l);
+        for (auto& l : bodies)
+            if (l->body) fix_mass(*l);
     }
 
     void step() {
         sync();
+        close_gaps();
         for (auto& l : bodies) {
             l->prev = l->written_pos;
             l->start = l->b2->GetTransform();
@@ -639,7 +667,7 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
     void interpolate() {
         const float behind = 1 - world.time().interpolation;
         for (auto& l : bodies) {
-            if (!l->moves()) continue;
+            if (!l->body || !l->moves()) continue;
             Object& o = l->body->object();
             // An object that code moved since the step is drawn where it stands.
             const bool untouched = o.position() == l->written_pos;

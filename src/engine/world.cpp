@@ -7,7 +7,8 @@
 namespace eng {
 namespace {
 World* g_current = nullptr;
-}
+RoutineState* g_resuming = nullptr;  // the routine whose step is running, innermost first
+}  // namespace
 
 void report_error(const char* where, const Component* c, const std::exception& e) {
     if (c)
@@ -181,8 +182,9 @@ void World::destroy_now(Object& root) {
                 guarded("on_disable", c.get(), [&] { c->on_disable(); });
             }
             if (updaters_.erase(c->seq_)) updaters_changed_ = true;
-            gui_.erase(c->seq_);
-            std::erase(starts_, c.get());
+            if (c->draws_gui_) gui_.erase(c->seq_);
+            // Only one waiting to start is on the list: most left it long ago.
+            if (c->start_queued_) std::erase(starts_, c.get());
         }
     }
     for (Object* d : all)
@@ -335,7 +337,19 @@ void World::run_updates() {
         for (auto& [seq, c] : updaters_) update_order_.push_back(c);
         updaters_changed_ = false;
     }
+    // Each updater and its object lie apart in memory: the loop asks for an updater some places
+    // ahead, and for its object once the updater has arrived, so that it seldom waits for either.
+    constexpr std::size_t kAhead = 4;
     for (std::size_t i = 0, n = update_order_.size(); i < n; ++i) {
+        if (i + 2 * kAhead < n) {
+            const auto* later = reinterpret_cast<const char*>(update_order_[i + 2 * kAhead]);
+            __builtin_prefetch(later);
+            __builtin_prefetch(later + 64);
+        }
+        if (i + kAhead < n) {
+            const auto* o = reinterpret_cast<const char*>(update_order_[i + kAhead]->object_);
+            for (int line = 0; line < 4; ++line) __builtin_prefetch(o + line * 64);
+        }
         Component* c = update_order_[i];
         // Anything destroyed or switched off earlier in this frame is skipped: a component is
         // among the updaters exactly while it is enabled.
@@ -382,7 +396,10 @@ Component& World::add_routine(Component& c, std::string name, Routine routine) {
 void World::resume(RoutineState& r) {
     r.wait = WaitKind::None;
     r.running = true;
+    RoutineState* outer = g_resuming;
+    g_resuming = &r;
     r.leaf.resume();
+    g_resuming = outer;
     r.running = false;
     if (r.error) {
         try {
@@ -409,6 +426,14 @@ void World::retire(RoutineState& r) {
 
 void World::cancel_routines(const Component& c, std::string_view name) {
     if (c.routines_ == 0) return;
+    // A routine that ends its owner's routines (a pickup collected by its own timer) is most often
+    // the owner's only one: then there is nothing to search for. It is freed when its step returns.
+    if (RoutineState* r = g_resuming; c.routines_ == 1 && r && r->owner == &c && r->counted && !r->done &&
+                                      (name.empty() || r->name == name)) {
+        r->cancelled = true;
+        retire(*r);
+        return;
+    }
     for (auto& r : routines_) {
         if (r->owner != &c || r->done || (!name.empty() && r->name != name)) continue;
         r->cancelled = true;

@@ -252,6 +252,42 @@ TEST_F(AnimationTest, PartsThatLeaveTheAnimatedObjectStopMovingEvenMidPose) {
     EXPECT_NEAR(kept.local_position().x, 0.5f, 1e-4f);
 }
 
+TEST_F(AnimationTest, AlphaFadesEverySpriteAndStripBelowItsPartAndForgetsWhatLeft) {
+    Object& o = w.create("number");
+    Object& body = w.create("body", &o);
+    auto& strip = body.add<SpriteStrip>();
+    strip.parts = {{"d0", {}, {1, 1}}, {"d1", {}, {1, 1}}};
+    Object& bang = w.create("bang", &body);
+    auto& bang_sprite = bang.add<SpriteRenderer>("bang");
+    bang.set_active(false);  // switched off, it still fades, to show faded if switched on
+    Object& gone = w.create("gone", &body);
+    gone.add<SpriteRenderer>("gone");
+    Object& moved = w.create("moved", &body);
+    auto& moved_sprite = moved.add<SpriteRenderer>("moved");
+    Object& other = w.create("other");
+    auto& own = o.add<SpriteRenderer>("own");  // above the faded part: left alone
+    auto& anim = o.add<Animation>();
+    anim.add(Clip("pop", 1.f, false).alpha("body", {{0, 1.f}, {1, 0.f}}));
+    anim.play("pop");
+    run(w, 2);
+    EXPECT_NEAR(strip.parts[0].color.a, 0.8f, 1e-4f);
+    EXPECT_NEAR(strip.parts[1].color.a, 0.8f, 1e-4f);
+    EXPECT_NEAR(bang_sprite.color.a, 0.8f, 1e-4f);
+    EXPECT_EQ(own.color.a, 1.f);
+    gone.destroy();
+    moved.set_parent(&other, false);
+    moved_sprite.color.a = 1;
+    run(w, 3);  // "gone" is freed at the end of its frame; the fade goes on without it
+    EXPECT_NEAR(strip.parts[0].color.a, 0.5f, 1e-4f);
+    EXPECT_NEAR(bang_sprite.color.a, 0.5f, 1e-4f);
+    EXPECT_EQ(moved_sprite.color.a, 1.f);
+    // A lone sample fades the same parts.
+    anim.stop();
+    Clip("pop", 1.f, false).alpha("body", {{0, 1.f}, {1, 0.f}}).sample(o, 0.25f);
+    EXPECT_NEAR(strip.parts[1].color.a, 0.75f, 1e-4f);
+    EXPECT_NEAR(bang_sprite.color.a, 0.75f, 1e-4f);
+}
+
 TEST_F(AnimationTest, AnimatorFollowsFlagsAndTriggersAndReturnsWhenAOnceClipEnds) {
     Object& o = w.create("zombie");
     auto& sprite = o.add<SpriteRenderer>();

@@ -329,6 +329,47 @@ TEST_F(PhysicsTest, ABodyAddedAboveAStandingColliderCarriesIt) {
     EXPECT_EQ(physics.overlap_point({2, 1}), (std::vector<Collider*>{&box}));
 }
 
+TEST_F(PhysicsTest, ManyLeavingInOneFrameLeaveTheRestWhole) {
+    // Loot collected at once: every other body goes with its collider, some bodies leave their
+    // collider standing on a child, and what stays keeps moving and meeting.
+    World w;
+    Object& gate = thing(w, "gate", {0, 5}, std::nullopt);
+    gate.add<BoxCollider>(Vec2{50, 0.5f}).is_trigger = true;
+    std::vector<Object*> all, kept, bare;
+    for (int i = 0; i < 40; ++i) {
+        Object& o = thing(w, "o" + std::to_string(i), {float(i) - 20, 0}, BodyType::Dynamic, {0, 60});
+        Object& child = w.create("c" + std::to_string(i), &o);
+        child.add<CircleCollider>(0.2f).is_trigger = true;
+        all.push_back(&o);
+    }
+    run(w, 1);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i % 2 == 0) {
+            all[i]->destroy();
+        } else if (i % 4 == 1) {
+            all[i]->need<Body>().set_enabled(false);
+            bare.push_back(all[i]);
+        } else {
+            kept.push_back(all[i]);
+        }
+    }
+    run(w, 5);  // from y = 1 to y = 6, through the gate at 5
+    Physics& physics = w.service<Physics>();
+    for (Object* o : kept) {
+        EXPECT_NEAR(o->position().y, 6, 1e-3f);
+        EXPECT_EQ(physics.overlap_point(o->position()),
+                  (std::vector<Collider*>{&o->children()[0]->need<CircleCollider>()}));
+    }
+    for (Object* o : bare) {
+        EXPECT_NEAR(o->position().y, 1, 1e-3f);
+        EXPECT_EQ(physics.overlap_point(o->position()),
+                  (std::vector<Collider*>{&o->children()[0]->need<CircleCollider>()}));
+    }
+    EXPECT_EQ(heard(gate).size(), 2 * kept.size());
+    for (Object* o : kept) EXPECT_EQ(heard(*o), (Heard{"enter gate", "exit gate"}));
+    for (Object* o : bare) EXPECT_EQ(heard(*o), Heard{});
+}
+
 TEST_F(PhysicsTest, QueriesSeeEnabledCollidersOnly) {
     World w;
     Physics& physics = w.service<Physics>();

@@ -135,7 +135,7 @@ void Pickup::update() {
             v = {0, 0};
             body_->gravity_scale = 0;
             landed_ = true;
-            // A pickup at rest needs no body: its collider stays for a tap, now standing still.
+            // A battle's pickup at rest needs no body; a lobby one keeps it, and its trigger, for a tap.
             if (MODE_HUNTING) body_->set_enabled(false);
         }
     }

@@ -41,14 +41,16 @@ const eng::Color kStarTint[6] = {eng::Color::hex(0xffffff), eng::Color::hex(0xff
                                  eng::Color::hex(0xff5a5a), eng::Color::hex(0xff6ff0)};
 
 // The body every pickup shares: a falling body that ignores its kind and the shots, a trigger the
-// lobby's tap and the magnet find, and a sprite child "body" that idles.
+// lobby's tap finds, and a sprite child "body" that idles. A battle's pickups collect themselves and
+// nothing in a battle looks for them or reacts to touching them, so they carry no trigger: hundreds
+// of loot pickups would otherwise keep the physics busy for nothing.
 template <class P>
 P& pickup_base(eng::Object& o, bool hunting, const std::string& sprite, float size) {
     o.set_layer(items::kItemLayer);
     if (!hunting) o.set_tag(items::kTagLobbyItem);
     auto& body = o.add<eng::Body>();
     body.fixed_rotation = true;
-    o.add<eng::CircleCollider>(kPickupRadius).is_trigger = true;
+    if (!hunting) o.add<eng::CircleCollider>(kPickupRadius).is_trigger = true;
     auto& look = o.world().create("body", &o);
     look.add<eng::SpriteRenderer>(sprite, kPickupOrder).size = {size, size};
     auto& p = o.add<P>();

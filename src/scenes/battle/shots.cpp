@@ -72,18 +72,6 @@ void flying_body(eng::Object& o, float radius, float gravity = 0) {
     o.add<eng::CircleCollider>(radius).is_trigger = true;
 }
 
-// Multiplies the alpha of every sprite under the animated object.
-void fade_all(eng::Object& o, float alpha) {
-    // Runs each frame for every number and hit: a plain walk, nothing gathered.
-    for (const auto& c : o.components()) {
-        if (auto* r = dynamic_cast<eng::SpriteRenderer*>(c.get()))
-            r->color.a = alpha;
-        else if (auto* strip = dynamic_cast<eng::SpriteStrip*>(c.get()))
-            for (auto& p : strip->parts) p.color.a = alpha;
-    }
-    for (eng::Object* child : o.children()) fade_all(*child, alpha);
-}
-
 // A pop: grows from `from` to `peak` quickly, settles at 1, fades out over the last part; the
 // object removes itself when the clip ends.
 // Numbers and hits of one look pop alike: one clip each look, shared by all that show it.
@@ -93,8 +81,7 @@ void pop_and_go(eng::Object& o, float seconds, float from, float peak, Vec2 drif
     if (!clip) {
         eng::Clip c("pop", seconds, false);
         c.scale("body", {{0, {from, from}}, {seconds * 0.15f, {peak, peak}}, {seconds * 0.3f, {1, 1}}});
-        c.value("body", [](eng::Object& x, float a) { fade_all(x, a); },
-                {{0, 1}, {seconds * 0.55f, 1}, {seconds, 0}});
+        c.alpha("body", {{0, 1}, {seconds * 0.55f, 1}, {seconds, 0}});
         if (drift.x != 0 || drift.y != 0) c.position("body", {{0, {0, 0}}, {seconds, drift}});
         clip = std::make_shared<const eng::Clip>(std::move(c));
     }
@@ -366,15 +353,17 @@ eng::Template number_template(int kind) {
                     pop_and_go(o, 0.7f, 0.4f, 1.3f, {0, 0.6f});
                 }};
     const NumberLook look = number_look(kind);
-    return {"Number_" + std::to_string(kind), [look](eng::Object& o) {
+    // Named once for the template: hundreds of numbers are made a second in a busy fight.
+    std::array<std::string, 10> digits;
+    for (int d = 0; d < 10; ++d) digits[std::size_t(d)] = std::string(look.digits) + "_" + std::to_string(d);
+    return {"Number_" + std::to_string(kind), [look, digits](eng::Object& o) {
                 eng::World& w = o.world();
                 auto& body = w.create("body", &o);
                 // Numbers of one volley spread a little, so that they do not stack into one.
                 body.set_local_position({w.looks().range(-0.4f, 0.4f), w.looks().range(-0.25f, 0.25f)});
                 auto& text = o.add<Img_Text>();
                 const float h = look.height, digit_w = h * 0.62f;
-                for (int d = 0; d < 10; ++d)
-                    text.Sprite[std::size_t(d)] = std::string(look.digits) + "_" + std::to_string(d);
+                text.Sprite = digits;
                 // One strip draws the digits and the icon. Part i holds the digit of weight 10^i: the
                 // right edge stays, numbers grow left.
                 auto& strip = body.add<eng::SpriteStrip>(kNumberOrder + 1);
