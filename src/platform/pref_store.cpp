@@ -140,6 +140,14 @@ void PrefStore::load() {
         throw std::runtime_error(fmt::format("preference store {}: {}", path_, text));
     };
     {
+        // A store made just now has nothing to lose: its switch to the write-ahead log skips the disk
+        // flushes that guard what a file holds, four on the game's first launch, which on a busy
+        // disk took longer than opening the window. Synchronous mode is set for good just below.
+        Statement pages(db_, "PRAGMA page_count");
+        if (pages.step() == SQLITE_ROW && sqlite3_column_int64(pages.get(), 0) == 0)
+            sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+    }
+    {
         Statement wal(db_, "PRAGMA journal_mode=WAL");
         int rc = wal.step();
         if (rc != SQLITE_ROW) fail("setting the journal mode", wal.code());
