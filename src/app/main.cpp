@@ -31,7 +31,9 @@ int main(int argc, char** argv) {
         // Opening the window and its drawing context is most of a launch, and needs nothing of the
         // game. Meanwhile the data folder, the settings and the preference store open on one thread
         // and the system's fonts are looked up on another, so that the first frame follows the
-        // window as soon as it can. Nothing here touches the window or SDL off the main thread.
+        // window as soon as it can. Off the main thread nothing touches the window or starts any of
+        // SDL's parts; the widget page is decoded into plain memory, which image loading allows on
+        // any thread, and the main thread loads no image until the game is made.
         std::jthread fonts([] { eng::Fonts::look_up(""); });
         auto made = std::async(std::launch::async, [&data_dir] {
             app::GameOptions options;
