@@ -112,7 +112,9 @@ SDL_Renderer* make_sdl_renderer(SDL_Window* window) {
 }
 
 SDL_Color to_sdl(Color c) {
-    auto b = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    // Rounds half away from zero as lround does; the float's sum taken in double is exact, so this
+    // gives the same bytes without the library call.
+    auto b = [](float v) { return Uint8(int(double(std::clamp(v, 0.f, 1.f) * 255) + 0.5)); };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
@@ -242,6 +244,7 @@ struct Renderer::Impl {
         const AtlasSprite* sprite;
         Vec2 corners[4];  // on the canvas
         Color color, flash;
+        int* rank;  // its owner's hint of where it stands in the sorted list
         int part;
         enum Kind : unsigned char { Sprite, Strip, Text } kind;
         bool on_canvas;  // false: only its page is made ready, as drawing it would
@@ -256,6 +259,14 @@ struct Renderer::Impl {
     };
     std::vector<Item> items;
     std::vector<Key> keys;
+    // The order rarely changes from one frame to the next, so each key comes with where its item
+    // stood last frame. Laid out by that, the keys still in order make one run; only the rest (new,
+    // moved, or whose order or page changed) are sorted, then merged in. Keys are unique, so the
+    // result is what a whole sort gives.
+    std::vector<int> last_ranks;  // by key
+    std::vector<int> by_rank;     // last frame's rank to the key now at it, or -1
+    std::vector<Key> run, fresh;
+    std::size_t last_count = 0;
     unsigned pass = 0;  // the draw pass, for the poses objects keep
 
     // The frame being drawn.
@@ -474,12 +485,18 @@ struct Renderer::Impl {
             batch = tex;
         }
         const SDL_Color c = to_sdl(color);
-        const int base = int(verts.size());
+        const std::size_t base = verts.size();
+        verts.resize(base + 4);
+        SDL_Vertex* v = verts.data() + base;
         for (int i = 0; i < 4; ++i) {
             const Vec2 p = px(corners[i]);
-            verts.push_back({{p.x, p.y}, c, {uv[i].x, uv[i].y}});
+            v[i] = {{p.x, p.y}, c, {uv[i].x, uv[i].y}};
         }
-        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+        const std::size_t at = indices.size();
+        indices.resize(at + 6);
+        int* n = indices.data() + at;
+        const int b = int(base);
+        n[0] = b, n[1] = b + 1, n[2] = b + 2, n[3] = b, n[4] = b + 2, n[5] = b + 3;
     }
 
     void rect_quad(SDL_Texture* tex, const Rect& dst, float u0, float v0, float u1, float v1, Color color) {
@@ -508,10 +525,20 @@ struct Renderer::Impl {
 
     // -- the world layer --
 
+    // The camera's world-to-canvas mapping with its rectangle found once a pass, not once a corner;
+    // the same arithmetic as CameraView's.
+    struct ToCanvas {
+        Rect r;
+        explicit ToCanvas(const CameraView& v) : r(v.rect()) {}
+        Vec2 operator()(Vec2 p) const {
+            return {(p.x - r.x) / r.w * CameraView::kCanvasWidth,
+                    (p.y - r.y) / r.h * CameraView::kCanvasHeight};
+        }
+    };
+
     // A sprite of the world: `at` is where its pivot stands, `size` its world size, scaled and turned
     // with its object. Fills the item's corners and whether any of it is on the canvas.
-    static void place(Item& it, Vec2 at, Vec2 size, Vec2 pivot, Vec2 scale, float rot,
-                      const CameraView& view) {
+    static void place(Item& it, Vec2 at, Vec2 size, Vec2 pivot, Vec2 scale, float rot, const ToCanvas& view) {
         const AtlasSprite& a = *it.sprite;
         const Vec2 own = a.info.size / Camera::kPixelsPerUnit;
         if (size.x <= 0 && size.y <= 0)
@@ -529,7 +556,7 @@ struct Renderer::Impl {
                              (unit[i].y - pivot.y) * size.y * scale.y};
             const Vec2 turned =
                 rot == 0 ? local : Vec2{local.x * cr - local.y * sr, local.x * sr + local.y * cr};
-            it.corners[i] = view.world_to_canvas(at + turned);
+            it.corners[i] = view(at + turned);
             lx = std::min(lx, it.corners[i].x);
             hx = std::max(hx, it.corners[i].x);
             ly = std::min(ly, it.corners[i].y);
@@ -545,7 +572,7 @@ struct Renderer::Impl {
         return p.failed || (p.texture && (!with_silhouette || p.flashes));
     }
 
-    void place_sprite(Item& it, SpriteRenderer& s, const CameraView& view) {
+    void place_sprite(Item& it, SpriteRenderer& s, const ToCanvas& view) {
         const AtlasSprite* a = it.sprite;
         const Vec2 pivot = (s.pivot == Vec2{0.5f, 0.5f} && a->info.has_pivot) ? a->info.pivot : s.pivot;
         const Object::DrawnPose& d = s.object().drawn_pose(pass);
@@ -558,8 +585,7 @@ struct Renderer::Impl {
         place(it, w.position + d.offset, s.size, pivot, scale, w.rotation, view);
     }
 
-    void place_part(Item& it, const SpriteStrip::Part& p, const Object::DrawnPose& d,
-                    const CameraView& view) {
+    void place_part(Item& it, const SpriteStrip::Part& p, const Object::DrawnPose& d, const ToCanvas& view) {
         const Object::Pose& w = d.pose;
         const Vec2 at = w.position + rotate({p.offset.x * w.scale.x, p.offset.y * w.scale.y}, w.rotation);
         it.color = p.color;
@@ -589,6 +615,40 @@ struct Renderer::Impl {
             return;
         }
         keys.push_back({order, it.sprite->page, seq, it.part, unsigned(items.size() - 1)});
+        last_ranks.push_back(*it.rank);
+    }
+
+    static bool before(const Key& a, const Key& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.page != b.page) return a.page < b.page;
+        return a.seq != b.seq ? a.seq < b.seq : a.part < b.part;
+    }
+
+    void sort_keys() {
+        const std::size_t n = keys.size();
+        by_rank.assign(last_count, -1);
+        run.clear();
+        fresh.clear();
+        for (std::size_t i = 0; i < n; ++i) {
+            const int r = last_ranks[i];
+            // A hint left from an older frame may name a rank another key now holds.
+            if (r >= 0 && std::size_t(r) < last_count && by_rank[std::size_t(r)] < 0)
+                by_rank[std::size_t(r)] = int(i);
+            else
+                fresh.push_back(keys[i]);
+        }
+        for (const int i : by_rank) {
+            if (i < 0) continue;
+            const Key& k = keys[std::size_t(i)];
+            if (run.empty() || before(run.back(), k))
+                run.push_back(k);
+            else
+                fresh.push_back(k);
+        }
+        std::sort(fresh.begin(), fresh.end(), before);
+        std::merge(run.begin(), run.end(), fresh.begin(), fresh.end(), keys.begin(), before);
+        for (std::size_t r = 0; r < n; ++r) *items[keys[r].item].rank = int(r);
+        last_count = n;
     }
 
     // The list points all over memory: asking early for the components a few places on, and for
@@ -607,11 +667,14 @@ struct Renderer::Impl {
         if (pass == 0) pass = ++passes;  // 0 is what a fresh object holds
         const Camera* cam = Camera::find_main(world);
         const CameraView view = cam ? cam->view() : CameraView{};
+        const ToCanvas to_canvas(view);
         items.clear();
         keys.clear();
+        last_ranks.clear();
         const std::size_t most = sprites.size() + strips.size() * 8 + texts.size();
         items.reserve(most);
         keys.reserve(most);
+        last_ranks.reserve(most);
         for (std::size_t n = 0; n < sprites.size(); ++n) {
             ahead(sprites.all, n);
             SpriteRenderer* s = sprites.all[n];
@@ -622,7 +685,8 @@ struct Renderer::Impl {
                 it.sprite = a;
                 it.part = 0;
                 it.kind = Item::Sprite;
-                place_sprite(it, *s, view);
+                it.rank = &s->lookup_.rank;
+                place_sprite(it, *s, to_canvas);
                 list(it, s->order, s->draw_seq_);
             }
         }
@@ -642,7 +706,8 @@ struct Renderer::Impl {
                     it.sprite = a;
                     it.part = int(i);
                     it.kind = Item::Strip;
-                    place_part(it, p, *d, view);
+                    it.rank = &s->lookups_[i].rank;
+                    place_part(it, p, *d, to_canvas);
                     list(it, s->order, s->draw_seq_);
                 }
             }
@@ -650,15 +715,13 @@ struct Renderer::Impl {
         for (WorldText* t : texts)
             if (!t->object().destroyed()) {
                 keys.push_back({t->order, INT_MAX, t->draw_seq_, 0, unsigned(items.size())});
+                last_ranks.push_back(t->drawn_rank_);
                 Item& it = items.emplace_back();
                 it.what = t;
                 it.kind = Item::Text;
+                it.rank = &t->drawn_rank_;
             }
-        std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-            if (a.order != b.order) return a.order < b.order;
-            if (a.page != b.page) return a.page < b.page;
-            return a.seq != b.seq ? a.seq < b.seq : a.part < b.part;
-        });
+        sort_keys();
         for (const Key& k : keys) {
             const Item& it = items[k.item];
             if (it.kind == Item::Text)

@@ -18,6 +18,7 @@ struct SpriteLookup {
     std::string name;
     const AtlasSprite* found = nullptr;
     unsigned atlas = 0;  // the renderer's atlas generation it was found in
+    int rank = -1;       // where it stood in the last sorted draw list: a hint for the next sort
 };
 }  // namespace detail
 

@@ -38,7 +38,8 @@ class WorldText : public Component {
   private:
     friend class Renderer;
     long long draw_seq_;
-    int draw_slot_ = -1;  // where the renderer lists it while it draws
+    int draw_slot_ = -1;   // where the renderer lists it while it draws
+    int drawn_rank_ = -1;  // where it stood in the last sorted draw list: a hint for the next sort
     std::unique_ptr<TextBlock> block_;
 };
 

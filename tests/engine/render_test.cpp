@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "app/window.hpp"
 #include "engine/atlas.hpp"
@@ -424,6 +425,64 @@ TEST_F(OffscreenFrame, EqualOrdersBatchByPageAndAStripDrawsItsParts) {
     Pixels again(png);
     const Vec2 c = cam.view().world_to_canvas({-2, 2.3f});
     EXPECT_TRUE(near(again.at(int(c.x), int(c.y)), 0, 255, 0)) << str(again.at(int(c.x), int(c.y)));
+}
+
+// The draw list starts each frame from the last frame's order: whatever changed since (an order,
+// a page, a sprite come or gone) must still land where a fresh sort puts it. A stack of red and
+// green-over-blue sprites on one spot, reshuffled frame after frame: the top one shows.
+TEST_F(OffscreenFrame, TheDrawOrderFollowsWhatChangedSinceTheLastFrame) {
+    write("atlas.json", kFixture);
+    write_fixture_page(dir / "atlas_0.png");
+    write_fixture_page(dir / "atlas_1.png");
+    World w;
+    auto& r = w.service<Renderer>();
+    if (!r.ready()) GTEST_SKIP() << "no way to draw here";
+    r.load_atlas(dir.string());
+    auto& cam = w.create("camera").add<Camera>();
+    struct Drawn {
+        Component* c;
+        bool red;
+        int* order;
+    };
+    std::vector<Drawn> stack;  // in creation order
+    int made = 0;
+    auto add = [&] {
+        const bool red = made++ % 2 == 0;
+        Object& o = w.create("s");
+        if (made % 3 == 0) {  // some strips among the sprites
+            auto& s = o.add<SpriteStrip>();
+            s.parts = {{red ? "red" : "duo", {0, red ? 0.f : 0.27f}, {0.53f, 0.53f}}};
+            stack.push_back({&s, red, &s.order});
+        } else {
+            auto& s = o.add<SpriteRenderer>(red ? "red" : "duo");
+            stack.push_back({&s, red, &s.order});
+        }
+    };
+    for (int i = 0; i < 12; ++i) add();
+    const fs::path png = dir / "frame.png";
+    std::mt19937 pick(7);
+    for (int frame = 0; frame < 10; ++frame) {
+        for (int k = 0; k < 3; ++k) *stack[pick() % stack.size()].order = int(pick() % 4);
+        if (frame % 3 == 1) {
+            const std::size_t gone = pick() % stack.size();
+            stack[gone].c->object().destroy();
+            stack.erase(stack.begin() + std::ptrdiff_t(gone));
+            add();
+        }
+        w.frame(1 / 60.0);
+        r.draw();
+        ASSERT_TRUE(r.save_png(png.string()));
+        const Drawn* top = &stack.front();
+        for (const Drawn& d : stack)
+            if (*d.order >= *top->order) top = &d;
+        Pixels px(png);
+        ASSERT_TRUE(px.s);
+        const Vec2 c = cam.view().world_to_canvas({0, 0.13f});
+        const SDL_Color got = px.at(int(c.x), int(c.y));
+        EXPECT_TRUE(top->red ? near(got, 255, 0, 0) : near(got, 0, 0, 255))
+            << "frame " << frame << ": the top one is " << (top->red ? "red" : "blue") << ", drawn "
+            << str(got);
+    }
 }
 
 // Poses are found once a draw pass: a parent moved between two passes moves its children in the
