@@ -7,7 +7,10 @@
 #include "core/record/cloud_link.hpp"
 #include "core/record/encrypted_prefs.hpp"
 #include "core/record/record_fields.hpp"
+#include "core/record/record_ranges.hpp"
+#include "core/rules/data_base_script.hpp"
 #include "core/services.hpp"
+#include "core/tables/data_table_manager.hpp"
 #include "core/timers/data_stream_manager.hpp"
 #include "engine/debug_gui.hpp"
 #include "engine/log.hpp"
@@ -63,6 +66,18 @@ void DataManager::start() {
     load_or_create();
 }
 
+// At boot the tables load after this manager has read the record, so its first frame checks it.
+void DataManager::update() {
+    if (unchecked_) check_ranges();
+}
+
+void DataManager::check_ranges() {
+    const DataTableManager* tables = DataTableManager::Instance.get();
+    if (!gameData || !tables || tables->refWeapons.empty()) return;  // not loaded yet: a later frame
+    unchecked_ = false;
+    core::clamp_record(*gameData, core::record_ranges(tables, DataBaseScript::instance.get()));
+}
+
 void DataManager::apply_edits() {
     // Tools' changes to the loaded or first-run record (the driver's `set` lines), saved at once.
     auto* edits = world().find_service<core::RecordEdits>();
@@ -103,11 +118,13 @@ void DataManager::load_or_create() {
         if (stored) {
             eng::log::info("Data Load : 기존데이터");
             replace(std::move(stored));
+            unchecked_ = true;
         } else {
             replace(std::make_unique<GameData>());
             first_run();
         }
         apply_edits();
+        if (unchecked_) check_ranges();
         return;
     }
     // Elsewhere, and always for a manager without a first-run scene (one the accessor made), the
@@ -207,14 +224,19 @@ void DataManager::LoadData_Cloud(const std::string& text) {
     // A text that does not read throws here, leaving the record and the local store as they were.
     auto loaded = std::make_unique<GameData>(EncryptedPrefs::GetClass_String<GameData>(kRecordKey, text));
     replace(std::move(loaded));
+    unchecked_ = true;
+    check_ranges();
     Instance().SaveData();
 }
 
 void DataManager::LoadData() {
-    if (EncryptedPrefs::HasKey(kRecordKey))
+    if (EncryptedPrefs::HasKey(kRecordKey)) {
         replace(std::make_unique<GameData>(EncryptedPrefs::GetClass<GameData>(kRecordKey)));
-    else
+        unchecked_ = true;
+        check_ranges();
+    } else {
         eng::log::info("NotFound : gameData Key");
+    }
 }
 
 std::string DataManager::CheckID() {

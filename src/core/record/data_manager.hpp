@@ -9,6 +9,8 @@
 // stored under "gameData", or, with none stored and the current scene named by ThisScene, builds
 // the first-run record, writes the first-run preferences and saves. A stored record that cannot be
 // read is copied aside under "gameData.unreadable-<UTC time>" before a first-run record replaces it.
+// A stored record that reads but holds values the game never writes is mended in memory once the
+// tables are up (see record_ranges.hpp), with one logged error per such field.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -55,6 +57,7 @@ class DataManager : public Singleton<DataManager> {
 
     void awake() override;
     void start() override;
+    void update() override;
     void on_gui() override;
 
     void SaveData();
@@ -81,7 +84,9 @@ class DataManager : public Singleton<DataManager> {
     void apply_edits();
     void replace(std::unique_ptr<GameData> data);
     void rescue_unreadable(const std::exception& why);
+    void check_ranges();
     bool started_ = false;
+    bool unchecked_ = false;  // a stored record was read and its ranges are not checked yet
 };
 
 namespace core {
