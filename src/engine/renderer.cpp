@@ -658,6 +658,19 @@ struct Renderer::Impl {
         if (n + 8 < all.size()) __builtin_prefetch(all[n + 8]);
         if (n + 4 < all.size()) __builtin_prefetch(&all[n + 4]->object());
     }
+    // A strip's parts and lookups are blocks of their own, a few cache lines each: waiting for them
+    // part by part was a quarter of gathering the floating numbers.
+    static void ahead_parts(const std::vector<SpriteStrip*>& all, std::size_t n) {
+        if (n + 4 >= all.size()) return;
+        const SpriteStrip* s = all[n + 4];
+        auto lines = [](const void* data, std::size_t bytes) {
+            const char* p = static_cast<const char*>(data);
+            for (std::size_t at = 0; at < std::min<std::size_t>(bytes, 640); at += 64)
+                __builtin_prefetch(p + at);
+        };
+        lines(s->parts.data(), s->parts.size() * sizeof(SpriteStrip::Part));
+        lines(s->lookups_.data(), s->lookups_.size() * sizeof(detail::SpriteLookup));
+    }
 
     void draw_world(Renderer& self) {
         // Transforms stand still while the list draws, so poses are found once a pass; the number
@@ -692,6 +705,7 @@ struct Renderer::Impl {
         }
         for (std::size_t n = 0; n < strips.size(); ++n) {
             ahead(strips.all, n);
+            ahead_parts(strips.all, n);
             SpriteStrip* s = strips.all[n];
             if (s->object().destroyed()) continue;
             s->lookups_.resize(s->parts.size());

@@ -82,13 +82,19 @@ void Layer::walk(eng::Object& o, const Visit& outer, Sink& sink) {
             ++pushed;
         }
     }
-    auto kids = o.children();
-    auto depth = [](const eng::Object* c) {
+    // Copied, so that what a child's layout or drawing does to the tree does not upset this walk.
+    // Most siblings share one depth and are in order already.
+    const std::size_t base = kids_.size();
+    for (eng::Object* c : o.children()) {
         const Widget* w = c->get<Widget>();
-        return w ? w->depth : 0;
-    };
-    std::stable_sort(kids.begin(), kids.end(), [&](auto* a, auto* b) { return depth(a) < depth(b); });
-    for (eng::Object* c : kids) walk(*c, inner, sink);
+        kids_.push_back({w ? w->depth : 0, c});
+    }
+    const std::size_t end = kids_.size();
+    auto by_depth = [](const auto& a, const auto& b) { return a.first < b.first; };
+    const auto first = kids_.begin() + std::ptrdiff_t(base), last = kids_.begin() + std::ptrdiff_t(end);
+    if (!std::is_sorted(first, last, by_depth)) std::stable_sort(first, last, by_depth);
+    for (std::size_t i = base; i < end; ++i) walk(*kids_[i].second, inner, sink);
+    kids_.resize(base);
     while (pushed-- > 0) sink.pop();
 }
 

@@ -5,6 +5,7 @@
 //   root.add<ui::Canvas>().order = 10;
 //   auto& panel = world.create("Panel", &root);
 //   panel.add<ui::Image>("ui_panel", ui::ImageType::Sliced).size = {600, 400};
+#include <utility>
 #include <vector>
 
 #include "ui/widget.hpp"
@@ -64,6 +65,9 @@ class Layer {
 
     eng::World& world_;
     std::vector<Canvas*> canvases_;
+    // Each object's children by depth, for the walk: one stack for every level of it, and for a walk
+    // begun inside another; each level uses the stretch above its caller's and gives it back.
+    std::vector<std::pair<int, eng::Object*>> kids_;
     int hook_ = 0;
     bool attached_ = false;
 };
