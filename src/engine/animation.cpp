@@ -333,25 +333,12 @@ class AnimationSystem {
         int* slot;
         void (*tick)(Component*, const Time&);
     };
-    // A thousand players of loot and numbers each sit in memory of their own: the step asks for
-    // the players a few places ahead while it poses this one, so that it seldom waits for memory.
-    static void look_ahead(const Entry& e) {
-        if (!e.player) return;
-        const auto* c = reinterpret_cast<const char*>(e.player);
-        const auto* o = reinterpret_cast<const char*>(e.object);
-        for (int line = 0; line < 5; ++line) {
-            __builtin_prefetch(c + line * 64);
-            __builtin_prefetch(o + line * 64);
-        }
-    }
     void run() {
         // Players enabled during the step wait for the next one; one switched off by an earlier
         // event leaves a gap and is skipped.
         if (gaps_) close_gaps();
         const std::size_t n = players_.size();
-        constexpr std::size_t kAhead = 4;
         for (std::size_t i = 0; i < n; ++i) {
-            if (i + kAhead < n) look_ahead(players_[i + kAhead]);
             const Entry e = players_[i];
             if (!e.player || e.object->destroyed()) continue;
             guarded("animation", e.player, [&] { e.tick(e.player, world_.time()); });

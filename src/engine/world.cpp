@@ -337,19 +337,7 @@ void World::run_updates() {
         for (auto& [seq, c] : updaters_) update_order_.push_back(c);
         updaters_changed_ = false;
     }
-    // Each updater and its object lie apart in memory: the loop asks for an updater some places
-    // ahead, and for its object once the updater has arrived, so that it seldom waits for either.
-    constexpr std::size_t kAhead = 4;
     for (std::size_t i = 0, n = update_order_.size(); i < n; ++i) {
-        if (i + 2 * kAhead < n) {
-            const auto* later = reinterpret_cast<const char*>(update_order_[i + 2 * kAhead]);
-            __builtin_prefetch(later);
-            __builtin_prefetch(later + 64);
-        }
-        if (i + kAhead < n) {
-            const auto* o = reinterpret_cast<const char*>(update_order_[i + kAhead]->object_);
-            for (int line = 0; line < 4; ++line) __builtin_prefetch(o + line * 64);
-        }
         Component* c = update_order_[i];
         // Anything destroyed or switched off earlier in this frame is skipped: a component is
         // among the updaters exactly while it is enabled.
