@@ -320,9 +320,13 @@ void Bot::lobby_step() {
             defenses_.push_back({battle_kills_, battle_time_, battle_time_ - last_kill_at_, wall_hp_,
                                  std::max(0.0, field_at_), first_hit_at_});
         } else if (r && r->Maxstageclear.at(std::size_t(m)) < battle_stage_) {
-            lost_stage_[std::size_t(m)] = battle_stage_;
-            lost_at_strength_[std::size_t(m)] = strength_;
-            lost_at_time_[std::size_t(m)] = now();
+            const std::size_t i = std::size_t(m);
+            losses_in_row_[i] = lost_stage_[i] == battle_stage_ ? losses_in_row_[i] + 1 : 1;
+            lost_stage_[i] = battle_stage_;
+            lost_at_strength_[i] = strength_;
+            lost_at_gear_[i] = gear_;
+            lost_at_rate_[i] = hero_rate();
+            lost_at_time_[i] = now();
             note(fmt::format("lost {} stage {}", kModeNames[m], battle_stage_));
             lost_time_[std::size_t(m)] += battle_time_;
             ++lost_[std::size_t(m)];
@@ -442,6 +446,9 @@ bool Bot::shop_round() {
             ++purchases_;
             ++bought_[o.button.handler];
             if (strengthens(o.button.handler, o.button.number)) ++strength_;
+            for (const char* p :
+                 {"tohire", "tobuy_drone", "todrone_upgrade", "torobot_upgrade", "tobuy_base"})
+                if (o.button.handler.rfind(p, 0) == 0) ++gear_;
             last_action_ = now();
             if (std::getenv("LW_BOT_DEBUG"))
                 fmt::print(out_, "{} bought {} {} for {}\n", clock_text(now()), o.button.handler,
@@ -515,6 +522,7 @@ bool Bot::equip_best_weapon() {
     if (!done || !after || after->Weapon_Equiped.at(0) == before) return false;
     note(fmt::format("equipped weapon {}", after->Weapon_Equiped.at(0)));
     ++strength_;
+    ++gear_;
     return true;
 }
 
@@ -553,6 +561,26 @@ bool Bot::claim_rewards() {
     return any;
 }
 
+double Bot::hero_rate() const {
+    const Player_Hero_Lobby* h = Player_Hero_Lobby::instance.get();
+    return h ? h->DAMAGE / std::max(0.05, double(h->ATTACK_SPEED)) : 0;
+}
+
+// After a loss, come back once the hero fights better, or after a while anyway: a stronger lobby
+// zombie or a crafted material changes nothing at the wall. A stage lost again and again asks for
+// more: from the third loss in a row a small upgrade is not enough, only a tenth more damage a
+// second than at the last loss, a better gun or a new friend, robot, drone or base; and the wait
+// grows by ten minutes a loss, up to an hour.
+bool Bot::worth_retry(std::size_t mode) {
+    const int row = losses_in_row_[mode];
+    if (now() - lost_at_time_[mode] >= 600.0 * std::min(row, 6)) return true;
+    if (row < 3) return strength_ != lost_at_strength_[mode];
+    // Back from the fight the lobby hero may not stand yet: its rate is then taken at the first look.
+    if (lost_at_rate_[mode] <= 0) lost_at_rate_[mode] = hero_rate();
+    return gear_ != lost_at_gear_[mode] ||
+           (lost_at_rate_[mode] > 0 && hero_rate() >= lost_at_rate_[mode] * 1.1);
+}
+
 bool Bot::try_battle() {
     const core::GameData* r = record();
     if (!r) return false;
@@ -569,11 +597,7 @@ bool Bot::try_battle() {
         if (m.tickets <= 0) continue;
         const std::size_t i = std::size_t(m.mode);
         const int next = r->Maxstageclear.at(i) + 1;
-        // After a loss, come back once the hero fights better, or after a while anyway: a stronger
-        // lobby zombie or a crafted material changes nothing at the wall.
-        if (m.mode != 2 && lost_stage_[i] == next && strength_ == lost_at_strength_[i] &&
-            now() - lost_at_time_[i] < 600)
-            continue;
+        if (m.mode != 2 && lost_stage_[i] == next && !worth_retry(i)) continue;
         dismiss_popups();
         close_panels();
         if (!shown("selectbot", 5) || !tap("selectbot", 5, 0.3)) return false;

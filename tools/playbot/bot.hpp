@@ -78,6 +78,8 @@ class Bot {
     bool upgrade_weapon();
     bool claim_rewards();
     bool try_battle();
+    bool worth_retry(std::size_t mode);
+    double hero_rate() const;
 
     std::string record_state();
     void watch_progress();
@@ -98,7 +100,11 @@ class Bot {
     std::array<int, kModes> seen_stage_{};
     std::array<int, kModes> fought_stage_{};      // the stage last fought per mode
     int strength_ = 0;                            // purchases and guns that made the hero fight better
+    int gear_ = 0;                                // of which guns, friends, robots, drones and bases
     std::array<int, kModes> lost_at_strength_{};  // strength_ when the last loss came
+    std::array<int, kModes> lost_at_gear_{};
+    std::array<double, kModes> lost_at_rate_{};  // the lobby hero's damage a second then
+    std::array<int, kModes> losses_in_row_{};    // at lost_stage_
     std::array<double, kModes> lost_at_time_{};
     std::array<int, kModes> lost_stage_{};
     int battle_mode_ = -1, battle_stage_ = 0;
