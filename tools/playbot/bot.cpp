@@ -325,7 +325,7 @@ void Bot::lobby_step() {
             lost_stage_[i] = battle_stage_;
             lost_at_strength_[i] = strength_;
             lost_at_gear_[i] = gear_;
-            lost_at_rate_[i] = hero_rate();
+            lost_at_rate_[i] = lobby_rate_;
             lost_at_time_[i] = now();
             note(fmt::format("lost {} stage {}", kModeNames[m], battle_stage_));
             lost_time_[std::size_t(m)] += battle_time_;
@@ -575,10 +575,8 @@ bool Bot::worth_retry(std::size_t mode) {
     const int row = losses_in_row_[mode];
     if (now() - lost_at_time_[mode] >= 600.0 * std::min(row, 6)) return true;
     if (row < 3) return strength_ != lost_at_strength_[mode];
-    // Back from the fight the lobby hero may not stand yet: its rate is then taken at the first look.
-    if (lost_at_rate_[mode] <= 0) lost_at_rate_[mode] = hero_rate();
     return gear_ != lost_at_gear_[mode] ||
-           (lost_at_rate_[mode] > 0 && hero_rate() >= lost_at_rate_[mode] * 1.1);
+           (lost_at_rate_[mode] > 0 && lobby_rate_ >= lost_at_rate_[mode] * 1.1);
 }
 
 bool Bot::try_battle() {
@@ -659,9 +657,15 @@ void Bot::track_pace() {
         p.battle += dt;
         battle_time_ += dt;
         pace_kills_ = -1;  // the count is read afresh back in the lobby
+        lobby_since_ = -1;
         return;
     }
     p.lobby += dt;
+    // The lobby hero's rate once it has stood a few seconds: just back from a fight, the hero the
+    // instance names may still be the fight's.
+    if (lobby_since_ < 0) lobby_since_ = t;
+    if (t - lobby_since_ > 5)
+        if (const double rate = hero_rate(); rate > 0) lobby_rate_ = rate;
     if (pace_kills_ >= 0) p.kills += w->KILL_ENEMY - pace_kills_;
     pace_kills_ = w->KILL_ENEMY;
     if (p.damage == 0)

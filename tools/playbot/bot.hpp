@@ -103,7 +103,9 @@ class Bot {
     int gear_ = 0;                                // of which guns, friends, robots, drones and bases
     std::array<int, kModes> lost_at_strength_{};  // strength_ when the last loss came
     std::array<int, kModes> lost_at_gear_{};
-    std::array<double, kModes> lost_at_rate_{};  // the lobby hero's damage a second then
+    double lobby_rate_ = 0,
+           lobby_since_ = -1;  // the lobby hero's damage a second, and since when in the lobby
+    std::array<double, kModes> lost_at_rate_{};  // lobby_rate_ when the last loss came
     std::array<int, kModes> losses_in_row_{};    // at lost_stage_
     std::array<double, kModes> lost_at_time_{};
     std::array<int, kModes> lost_stage_{};
