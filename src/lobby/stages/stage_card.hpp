@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/object.hpp"
+#include "ui/button_message.hpp"
 
 namespace ui {
 class Image;
@@ -32,14 +33,7 @@ class Btn_Exploration : public eng::Component {
 // One numbered stage button; while unlocked, its trigger calls `functionName`(num) on the target.
 class BTN_STAGE : public eng::Component {
   public:
-    enum class Trigger {
-        OnClick = 0,
-        OnMouseOver = 1,
-        OnMouseOut = 2,
-        OnPress = 3,
-        OnRelease = 4,
-        OnDoubleClick = 5
-    };
+    using Trigger = ui::BtnTrigger;
 
     int type_this = 0;  // whose progress it follows: 0 hunting, 1 boss raid, 2 base defense
     int num = 1;

@@ -18,6 +18,7 @@
 #include "engine/object.hpp"
 #include "engine/ref.hpp"
 #include "progression/weapons/weapon_slot.hpp"
+#include "ui/button_message.hpp"
 
 namespace ui {
 class Button;
@@ -151,14 +152,7 @@ class GameScript_UI_Weapon : public eng::Component {
 // each time it becomes active; while it shows a weapon its button sends functionName(num) to target.
 class BTN_Weapon_ : public eng::Component {
   public:
-    enum class Trigger {
-        OnClick = 0,
-        OnMouseOver = 1,
-        OnMouseOut = 2,
-        OnPress = 3,
-        OnRelease = 4,
-        OnDoubleClick = 5
-    };
+    using Trigger = ui::BtnTrigger;
 
     bool Selected_NO_0 = false;
     int num = 0;
