@@ -61,6 +61,13 @@ void write_fixture_page(const fs::path& path) {
     SDL_FreeSurface(s);
 }
 
+// The fixture atlas whole: its index and both of its pages.
+void write_fixture_atlas(const fs::path& dir) {
+    std::ofstream(dir / "atlas.json") << kFixture;
+    write_fixture_page(dir / "atlas_0.png");
+    write_fixture_page(dir / "atlas_1.png");
+}
+
 }  // namespace
 
 // ---- atlas ----
@@ -236,9 +243,7 @@ std::string str(SDL_Color c) { return fmt::format("({}, {}, {})", c.r, c.g, c.b)
 using OffscreenFrame = Quiet;
 
 TEST_F(OffscreenFrame, DrawsSpritesTextAndLayers) {
-    write("atlas.json", kFixture);
-    write_fixture_page(dir / "atlas_0.png");
-    write_fixture_page(dir / "atlas_1.png");
+    write_fixture_atlas(dir);
     World w;
     auto& r = w.service<Renderer>();
     if (!r.ready()) GTEST_SKIP() << "no way to draw here";
@@ -329,9 +334,7 @@ TEST_F(OffscreenFrame, AMissingSpriteIsOneError) {
     World w;
     auto& r = w.service<Renderer>();
     if (!r.ready()) GTEST_SKIP() << "no way to draw here";
-    write("atlas.json", kFixture);
-    write_fixture_page(dir / "atlas_0.png");
-    write_fixture_page(dir / "atlas_1.png");
+    write_fixture_atlas(dir);
     r.load_atlas(dir.string());
     w.create("ghost").add<SpriteRenderer>("ghost");
     std::vector<std::string> lines;
@@ -352,9 +355,7 @@ TEST_F(OffscreenFrame, APageGoesUpWhenASpriteOnItIsFirstDrawn) {
     World w;
     auto& r = w.service<Renderer>();
     if (!r.ready()) GTEST_SKIP() << "no way to draw here";
-    write("atlas.json", kFixture);
-    write_fixture_page(dir / "atlas_0.png");
-    write_fixture_page(dir / "atlas_1.png");
+    write_fixture_atlas(dir);
     r.load_atlas(dir.string());
     w.create("camera").add<Camera>();
     EXPECT_EQ(r.pages_loaded(), 0);
@@ -382,9 +383,7 @@ TEST_F(OffscreenFrame, APageGoesUpWhenASpriteOnItIsFirstDrawn) {
 }
 
 TEST_F(OffscreenFrame, EqualOrdersBatchByPageAndAStripDrawsItsParts) {
-    write("atlas.json", kFixture);
-    write_fixture_page(dir / "atlas_0.png");
-    write_fixture_page(dir / "atlas_1.png");
+    write_fixture_atlas(dir);
     World w;
     auto& r = w.service<Renderer>();
     if (!r.ready()) GTEST_SKIP() << "no way to draw here";
@@ -431,9 +430,7 @@ TEST_F(OffscreenFrame, EqualOrdersBatchByPageAndAStripDrawsItsParts) {
 // a page, a sprite come or gone) must still land where a fresh sort puts it. A stack of red and
 // green-over-blue sprites on one spot, reshuffled frame after frame: the top one shows.
 TEST_F(OffscreenFrame, TheDrawOrderFollowsWhatChangedSinceTheLastFrame) {
-    write("atlas.json", kFixture);
-    write_fixture_page(dir / "atlas_0.png");
-    write_fixture_page(dir / "atlas_1.png");
+    write_fixture_atlas(dir);
     World w;
     auto& r = w.service<Renderer>();
     if (!r.ready()) GTEST_SKIP() << "no way to draw here";
@@ -488,9 +485,7 @@ TEST_F(OffscreenFrame, TheDrawOrderFollowsWhatChangedSinceTheLastFrame) {
 // Poses are found once a draw pass: a parent moved between two passes moves its children in the
 // second, whether it is drawn to the window or saved.
 TEST_F(OffscreenFrame, AParentMovedBetweenFramesMovesWhatItCarries) {
-    write("atlas.json", kFixture);
-    write_fixture_page(dir / "atlas_0.png");
-    write_fixture_page(dir / "atlas_1.png");
+    write_fixture_atlas(dir);
     World w;
     auto& r = w.service<Renderer>();
     if (!r.ready()) GTEST_SKIP() << "no way to draw here";
@@ -521,9 +516,7 @@ TEST_F(OffscreenFrame, AParentMovedBetweenFramesMovesWhatItCarries) {
 }
 
 TEST_F(OffscreenFrame, AHitFlashLaysItsColourOverTheSpriteInTheSameBatch) {
-    write("atlas.json", kFixture);
-    write_fixture_page(dir / "atlas_0.png");
-    write_fixture_page(dir / "atlas_1.png");
+    write_fixture_atlas(dir);
     World w;
     auto& r = w.service<Renderer>();
     if (!r.ready()) GTEST_SKIP() << "no way to draw here";
