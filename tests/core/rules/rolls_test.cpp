@@ -1,4 +1,6 @@
 // Draws and rolls on their thresholds, with the generator scripted; picks by star; dismantling.
+#include <functional>
+
 #include "core/rules/support.hpp"
 
 namespace {
@@ -43,7 +45,7 @@ TEST_F(Rules, StarDrawsOnTheirThresholds) {
     };
     for (const Case& c : cases) {
         random().script({c.roll});
-        EXPECT_EQ((db->*c.draw)(), c.star) << c.roll;
+        EXPECT_EQ(std::invoke(c.draw, *db), c.star) << c.roll;
     }
     random().script({10000});  // the draws roll over 0..9999
     EXPECT_THROW(db->Get_Star_Draw_W_Paper(), std::out_of_range);
