@@ -39,6 +39,7 @@ std::string clock_text(double seconds) {
 }
 
 const char* const kModeNames[kModes] = {"hunting", "raid", "defense", "event"};
+const int kSpeedFactors[] = {1, 2, 4, 5};  // what the speed button's settings show
 
 // Buttons a player uses to get on: they never spend a video, a coupon or the record.
 bool avoided(std::string_view handler) {
@@ -141,7 +142,9 @@ const core::GameData* record() {
 }  // namespace
 
 Bot::Bot(BotOptions options, std::ostream& out)
-    : options_(std::move(options)), out_(out), driver_({options_.data_dir, options_.seed}, out) {}
+    : options_(std::move(options)), out_(out), driver_({options_.data_dir, options_.seed}, out) {
+    speed_.fill(options_.speed);
+}
 
 double Bot::now() { return driver_.game().world().time().unscaled_time; }
 
@@ -327,11 +330,16 @@ void Bot::lobby_step() {
             lost_at_gear_[i] = gear_;
             lost_at_rate_[i] = lobby_rate_;
             lost_at_time_[i] = now();
-            note(fmt::format("lost {} stage {}", kModeNames[m], battle_stage_));
+            // A fight lost at speed is played again at once, one step slower.
+            lost_at_speed_[i] = battle_speed_;
+            speed_[i] = std::max(0, battle_speed_ - 1);
+            note(fmt::format("lost {} stage {} at {}X", kModeNames[m], battle_stage_,
+                             kSpeedFactors[battle_speed_]));
             lost_time_[std::size_t(m)] += battle_time_;
             ++lost_[std::size_t(m)];
         } else {
             ++wins_;
+            speed_[std::size_t(m)] = options_.speed;
             won_time_[std::size_t(m)] += battle_time_;
             ++won_[std::size_t(m)];
         }
@@ -572,6 +580,7 @@ double Bot::hero_rate() const {
 // second than at the last loss, a better gun or a new friend, robot, drone or base; and the wait
 // grows by ten minutes a loss, up to an hour.
 bool Bot::worth_retry(std::size_t mode) {
+    if (speed_[mode] < lost_at_speed_[mode]) return true;
     const int row = losses_in_row_[mode];
     if (now() - lost_at_time_[mode] >= 600.0 * std::min(row, 6)) return true;
     if (row < 3) return strength_ != lost_at_strength_[mode];
@@ -608,6 +617,7 @@ bool Bot::try_battle() {
         }
         if (!shown(m.handler, number)) continue;
         battle_mode_ = m.mode;
+        battle_speed_ = speed_[i];
         battle_stage_ = m.mode == 2 ? r->Maxstageclear.at(i) + 1 : next;
         if (!tap(m.handler, number, 0.5)) {
             battle_mode_ = -1;
@@ -644,6 +654,11 @@ void Bot::battle_step() {
         if (b.handler.rfind("toskill", 0) == 0) tap(b.handler, b.number, 0);
     }
     if (driver_.game().prefs().get_int("autooff") == 0 && shown("Btn_toauto")) tap("Btn_toauto", 0, 0);
+    // The speed button steps through its settings; it is set for each fight, since the setting
+    // is kept between fights.
+    for (int i = 0; i < 4 && driver_.game().prefs().get_int("fastmove") != battle_speed_ && shown("tofast");
+         ++i)
+        tap("tofast", 0, 0);
     wait(0.5);
 }
 

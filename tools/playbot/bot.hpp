@@ -21,6 +21,7 @@ struct BotOptions {
     int until_level = 0;    // stop once this player level is reached (0: never)
     int until_hunting = 0;  // stop once this hunting stage is won (0: never)
     bool quiet = false;     // no milestone lines, only the summary
+    int speed = 1;          // the fastest battle speed it plays at (0: 1X, 1: 2X, 2: 4X, 3: 5X)
 };
 
 // One tap on the way to a view: a tab, then sub-tabs.
@@ -110,6 +111,10 @@ class Bot {
     std::array<double, kModes> lost_at_time_{};
     std::array<int, kModes> lost_stage_{};
     int battle_mode_ = -1, battle_stage_ = 0;
+    // The speed setting of each mode's next fight, of the fight under way, and of the last loss.
+    std::array<int, kModes> speed_{};
+    int battle_speed_ = 0;
+    std::array<int, kModes> lost_at_speed_{};
     std::map<std::string, int> bought_;  // purchases by handler
     std::vector<Milestone> milestones_;
     std::map<int, double> levels_;

@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
     cli.add_option("--hours", o.hours, "Game hours to play")->check(CLI::PositiveNumber);
     cli.add_option("--until-level", o.until_level, "Stop once this player level is reached");
     cli.add_option("--until-hunting", o.until_hunting, "Stop once this hunting stage is won");
+    cli.add_option("--speed", o.speed, "Fastest battle speed setting: 0 1X, 1 2X, 2 4X, 3 5X")
+        ->check(CLI::Range(0, 3));
     cli.add_flag("--quiet", o.quiet, "Print only the summary");
     cli.add_flag("--check-start", check_start,
                  "Fail unless level 1 came within 20 s of the first shot and hunting stage 1 was won");
