@@ -183,6 +183,17 @@ void Clip::sample(Object& root, float t) const {
 
 namespace detail {
 
+void Playback::Faded::find(Object& target) {
+    departures = target.departures();
+    sprites.clear();
+    strips.clear();
+    gather_faded(target, sprites, strips);
+    sprite = sprites.empty() ? nullptr : sprites.front();
+    strip = strips.empty() ? nullptr : strips.front();
+    if (sprite) sprites.erase(sprites.begin());
+    if (strip) strips.erase(strips.begin());
+}
+
 void Playback::start(std::shared_ptr<const Clip> clip, float play_speed, Object& root) {
     clip_ = std::move(clip);
     speed = play_speed;
@@ -191,11 +202,14 @@ void Playback::start(std::shared_ptr<const Clip> clip, float play_speed, Object&
     ended_ = false;
     ++serial;
     targets_.clear();
-    parts_.clear();
-    faded_.clear();
+    more_.clear();
+    more_faded_.clear();
+    has_fade_ = false;
     departures_ = root.departures();
     std::string missing;
-    for (auto& tr : clip_->tracks()) {
+    const auto& tracks = clip_->tracks();
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const Clip::Track& tr = tracks[i];
         Object* target = root.find(tr.path);
         if (target && needs_sprite(tr.channel) && !target->get<SpriteRenderer>()) {
             missing += (missing.empty() ? "" : ", ") + ("'" + tr.path + "' (no sprite)");
@@ -204,14 +218,17 @@ void Playback::start(std::shared_ptr<const Clip> clip, float play_speed, Object&
             missing += (missing.empty() ? "" : ", ") + ("'" + tr.path + "'");
         }
         if (target && tr.channel == Clip::Channel::Alpha) {
-            Faded& f = faded_.emplace_back();
-            f.track = targets_.size();
-            f.departures = target->departures();
-            gather_faded(*target, f.sprites, f.strips);
+            Faded& f = has_fade_ ? more_faded_.emplace_back() : fade_;
+            has_fade_ = true;
+            f.track = i;
+            f.find(*target);
         }
         targets_.emplace_back(target);
-        parts_.push_back(
-            {target, target && needs_sprite(tr.channel) ? target->get<SpriteRenderer>() : nullptr});
+        const Part p{target, target && needs_sprite(tr.channel) ? target->get<SpriteRenderer>() : nullptr};
+        if (i < kFewParts)
+            few_[i] = p;
+        else
+            more_.push_back(p);
     }
     // The parts that exist still move; the clip names the rest once.
     if (!missing.empty())
@@ -232,7 +249,7 @@ void Playback::apply(Object& root, float t) {
         if (root.departures() == departures_) {
             // Nothing has left the subtree since the start (a pose may run code, so this is asked
             // again each track): the target found then is alive and still under root.
-            target = parts_[i].target;
+            target = part(i).target;
         } else {
             target = targets_[i].get();
             if (target && !target->is_under(root)) continue;  // moved elsewhere since playback began
@@ -242,22 +259,21 @@ void Playback::apply(Object& root, float t) {
             fade(tracks[i], i, *target, t);
             continue;
         }
-        pose(tracks[i], *target, parts_[i].sprite, t);
+        pose(tracks[i], *target, part(i).sprite, t);
     }
 }
 
 void Playback::fade(const Clip::Track& tr, std::size_t track, Object& target, float t) {
-    for (Faded& f : faded_) {
-        if (f.track != track) continue;
-        if (target.departures() != f.departures) {  // a part left: what is still below is found again
-            f.departures = target.departures();
-            f.sprites.clear();
-            f.strips.clear();
-            gather_faded(target, f.sprites, f.strips);
-        }
-        set_alpha(f.sprites, f.strips, value_at(tr, t));
-        return;
-    }
+    Faded* f = has_fade_ && fade_.track == track ? &fade_ : nullptr;
+    for (std::size_t k = 0; !f && k < more_faded_.size(); ++k)
+        if (more_faded_[k].track == track) f = &more_faded_[k];
+    if (!f) return;
+    if (target.departures() != f->departures) f->find(target);  // a part left: what is below is found again
+    const float a = value_at(tr, t);
+    if (f->sprite) f->sprite->color.a = a;
+    if (f->strip)
+        for (auto& p : f->strip->parts) p.color.a = a;
+    set_alpha(f->sprites, f->strips, a);
 }
 
 std::vector<std::string> Playback::advance(Object& root, double dt) {

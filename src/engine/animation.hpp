@@ -112,39 +112,55 @@ class Playback {
     long long serial = 0;  // counts starts, so a handler that restarts playback is noticed
 
   private:
-    void apply(Object& root, float t);
-    void fade(const Clip::Track& tr, std::size_t track, Object& target, float t);
-    std::shared_ptr<const Clip> clip_;
-    std::vector<Ref<Object>> targets_;
-    // The same targets unchecked, good while nothing has left the animated object's subtree since
-    // they were found: most frames pose through these without a look at each target's life. With
-    // each, its sprite for the tracks that tint or swap it (an object keeps its components), side
-    // by side so that a pose reads one list.
+    // What an alpha track fades, found under its target while nothing has left the target. The
+    // first sprite and strip sit here, the rest (a rig fading whole) in the lists.
+    struct Faded {
+        std::size_t track = 0;
+        unsigned long long departures = 0;
+        SpriteRenderer* sprite = nullptr;
+        SpriteStrip* strip = nullptr;
+        std::vector<SpriteRenderer*> sprites;
+        std::vector<SpriteStrip*> strips;
+        void find(Object& target);
+    };
+    // Each track's target, unchecked, good while nothing has left the animated object's subtree
+    // since they were found: most frames pose through these without a look at each target's life.
+    // With each, its sprite for the tracks that tint or swap it (an object keeps its components).
     struct Part {
         Object* target;
         SpriteRenderer* sprite;
     };
-    std::vector<Part> parts_;
-    unsigned long long departures_ = 0;
-    // What an alpha track fades, found under its target while nothing has left the target.
-    struct Faded {
-        std::size_t track = 0;
-        unsigned long long departures = 0;
-        std::vector<SpriteRenderer*> sprites;
-        std::vector<SpriteStrip*> strips;
-    };
-    std::vector<Faded> faded_;
+    // A pop, a bob or a fade has a few tracks and at most one alpha track: those sit in the player
+    // itself, next to its playhead, so that a step reads one block per player instead of a list of
+    // its own on the heap each. Longer clips keep the rest in the lists below.
+    static constexpr std::size_t kFewParts = 3;
+    const Part& part(std::size_t i) const { return i < kFewParts ? few_[i] : more_[i - kFewParts]; }
+    void apply(Object& root, float t);
+    void fade(const Clip::Track& tr, std::size_t track, Object& target, float t);
+
+    std::shared_ptr<const Clip> clip_;
     double elapsed_ = 0;  // since start, unwrapped
-    bool playing_ = false, ended_ = false;
+    unsigned long long departures_ = 0;
+    bool playing_ = false, ended_ = false, has_fade_ = false;
+    Part few_[kFewParts]{};
+    Faded fade_;
+    std::vector<Part> more_;
+    std::vector<Faded> more_faded_;  // a second alpha track and on
+    std::vector<Ref<Object>> targets_;
 };
 }  // namespace detail
 
 // Plays one clip at a time by name.
 class Animation : public Component {
+    // First, next to the flags a step reads, so that a step touches as little of the component
+    // as it can.
+    detail::Playback player_;
+    bool autoplay_ = false;  // the default clip starts at the next step, once the fields are filled
+
   public:
+    bool unscaled_time = false;
     std::string
         default_clip;  // played from the start each time the component is enabled, unless play() came first
-    bool unscaled_time = false;
 
     Animation& add(Clip clip);
     Animation& add(std::shared_ptr<const Clip> clip);
@@ -166,9 +182,7 @@ class Animation : public Component {
     friend class AnimationSystem;
     void tick(double dt);
     std::vector<std::shared_ptr<const Clip>> clips_;
-    detail::Playback player_;
     int slot_ = 0;
-    bool autoplay_ = false;  // the default clip starts at the next step, once the fields are filled
 };
 
 // States that each play a clip, and the transitions between them.

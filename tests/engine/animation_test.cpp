@@ -288,6 +288,37 @@ TEST_F(AnimationTest, AlphaFadesEverySpriteAndStripBelowItsPartAndForgetsWhatLef
     EXPECT_NEAR(bang_sprite.color.a, 0.75f, 1e-4f);
 }
 
+// A player keeps a short clip's parts and first fade beside its playhead and the rest apart: a
+// long clip with two fades poses every part, and the next clip fades only what it names.
+TEST_F(AnimationTest, ALongClipWithTwoFadesPosesEveryPartAndTheNextClipFadesOnlyItsOwn) {
+    Object& o = w.create("rig");
+    std::vector<Object*> limbs;
+    for (const char* n : {"a", "b", "c", "d"}) limbs.push_back(&w.create(n, &o));
+    auto& a = limbs[0]->add<SpriteRenderer>("a");
+    auto& b = limbs[1]->add<SpriteRenderer>("b");
+    auto& anim = o.add<Animation>();
+    Clip fade("fade", 1.f, false);
+    fade.position("c", {{0, {0, 0}}, {1, {1, 0}}})
+        .alpha("a", {{0, 1.f}, {1, 0.f}})
+        .position("d", {{0, {0, 0}}, {1, {2, 0}}})
+        .alpha("b", {{0, 1.f}, {1, 0.5f}})
+        .position("a", {{0, {0, 0}}, {1, {3, 0}}});
+    anim.add(fade).add(Clip("still", 1.f).position("b", {{0, {0, 1}}}).alpha("b", {{0, 0.25f}}));
+    anim.play("fade");
+    run(w, 4);
+    EXPECT_NEAR(a.color.a, 0.6f, 1e-4f);
+    EXPECT_NEAR(b.color.a, 0.8f, 1e-4f);
+    EXPECT_NEAR(limbs[2]->local_position().x, 0.4f, 1e-4f);
+    EXPECT_NEAR(limbs[3]->local_position().x, 0.8f, 1e-4f);
+    EXPECT_NEAR(limbs[0]->local_position().x, 1.2f, 1e-4f);
+    anim.play("still");
+    a.color.a = b.color.a = 1;
+    run(w, 2);
+    EXPECT_EQ(a.color.a, 1.f);
+    EXPECT_EQ(b.color.a, 0.25f);
+    EXPECT_EQ(limbs[1]->local_position(), (Vec2{0, 1}));
+}
+
 TEST_F(AnimationTest, AnimatorFollowsFlagsAndTriggersAndReturnsWhenAOnceClipEnds) {
     Object& o = w.create("zombie");
     auto& sprite = o.add<SpriteRenderer>();
