@@ -110,7 +110,7 @@ void set_alpha(const std::vector<SpriteRenderer*>& sprites, const std::vector<Sp
                float a) {
     for (SpriteRenderer* r : sprites) r->color.a = a;
     for (SpriteStrip* strip : strips)
-        for (auto& p : strip->parts) p.color.a = a;
+        strip->set_alpha(a);
 }
 
 // The key at or before t (the first key before the first), and how far t is towards the next.
@@ -272,7 +272,7 @@ void Playback::fade(const Clip::Track& tr, std::size_t track, Object& target, fl
     const float a = value_at(tr, t);
     if (f->sprite) f->sprite->color.a = a;
     if (f->strip)
-        for (auto& p : f->strip->parts) p.color.a = a;
+        f->strip->set_alpha(a);
     set_alpha(f->sprites, f->strips, a);
 }
 

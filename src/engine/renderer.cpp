@@ -10,6 +10,7 @@
 #include <cmath>
 #include <ctime>
 #include <map>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "engine/camera.hpp"
@@ -585,12 +586,32 @@ struct Renderer::Impl {
         place(it, w.position + d.offset, s.size, pivot, scale, w.rotation, view);
     }
 
-    void place_part(Item& it, const SpriteStrip::Part& p, const Object::DrawnPose& d, const ToCanvas& view) {
+    void place_part(Item& it, const SpriteStrip::Drawn& p, Color color, const Object::DrawnPose& d,
+                    const ToCanvas& view) {
         const Object::Pose& w = d.pose;
         const Vec2 at = w.position + rotate({p.offset.x * w.scale.x, p.offset.y * w.scale.y}, w.rotation);
-        it.color = p.color;
+        it.color = color;
         it.flash = colors::clear;
         place(it, at + d.offset, p.size, {0.5f, 0.5f}, w.scale, w.rotation, view);
+    }
+
+    // A strip's parts that may draw, read again after they or the atlas changed. A part drawn at
+    // alpha 0 is looked up when it first shows, so that a hidden name is reported no sooner.
+    void read_parts(SpriteStrip& s) {
+        s.lookups_.resize(s.parts_.size());
+        s.drawn_.clear();
+        for (std::size_t i = 0; i < s.parts_.size(); ++i) {
+            const SpriteStrip::Part& p = s.parts_[i];
+            if (!p.shown || p.sprite.empty()) continue;
+            SpriteStrip::Drawn& d = s.drawn_.emplace_back();
+            d = {nullptr, p.offset, p.size, p.color, int(i), -1, false};
+            if (p.color.a > 0) {
+                d.sprite = lookup(s.lookups_[i], p.sprite);
+                d.resolved = true;
+            }
+        }
+        s.drawn_changes_ = s.changes_;
+        s.drawn_atlas_ = atlas_generation;
     }
 
     void draw_item(const Item& it) {
@@ -658,18 +679,14 @@ struct Renderer::Impl {
         if (n + 8 < all.size()) __builtin_prefetch(all[n + 8]);
         if (n + 4 < all.size()) __builtin_prefetch(&all[n + 4]->object());
     }
-    // A strip's parts and lookups are blocks of their own, a few cache lines each: waiting for them
-    // part by part was a quarter of gathering the floating numbers.
+    // What a strip draws is a block of its own: waiting for it strip by strip was a quarter of
+    // gathering the floating numbers.
     static void ahead_parts(const std::vector<SpriteStrip*>& all, std::size_t n) {
         if (n + 4 >= all.size()) return;
         const SpriteStrip* s = all[n + 4];
-        auto lines = [](const void* data, std::size_t bytes) {
-            const char* p = static_cast<const char*>(data);
-            for (std::size_t at = 0; at < std::min<std::size_t>(bytes, 640); at += 64)
-                __builtin_prefetch(p + at);
-        };
-        lines(s->parts.data(), s->parts.size() * sizeof(SpriteStrip::Part));
-        lines(s->lookups_.data(), s->lookups_.size() * sizeof(detail::SpriteLookup));
+        const char* p = reinterpret_cast<const char*>(s->drawn_.data());
+        const std::size_t bytes = std::min<std::size_t>(s->drawn_.size() * sizeof(SpriteStrip::Drawn), 640);
+        for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(p + at);
     }
 
     void draw_world(Renderer& self) {
@@ -708,22 +725,26 @@ struct Renderer::Impl {
             ahead_parts(strips.all, n);
             SpriteStrip* s = strips.all[n];
             if (s->object().destroyed()) continue;
-            s->lookups_.resize(s->parts.size());
+            if (s->drawn_changes_ != s->changes_ || s->drawn_atlas_ != atlas_generation) read_parts(*s);
             const Object::DrawnPose* d = nullptr;
-            for (std::size_t i = 0; i < s->parts.size(); ++i) {
-                const SpriteStrip::Part& p = s->parts[i];
-                if (!p.shown || p.sprite.empty() || p.color.a <= 0) continue;
-                if (const AtlasSprite* a = lookup(s->lookups_[i], p.sprite)) {
-                    if (!d) d = &s->object().drawn_pose(pass);
-                    Item& it = items.emplace_back();
-                    it.what = s;
-                    it.sprite = a;
-                    it.part = int(i);
-                    it.kind = Item::Strip;
-                    it.rank = &s->lookups_[i].rank;
-                    place_part(it, p, *d, to_canvas);
-                    list(it, s->order, s->draw_seq_);
+            for (SpriteStrip::Drawn& p : s->drawn_) {
+                const Color color = s->one_alpha_ ? p.color.with_alpha(s->alpha_) : p.color;
+                if (color.a <= 0) continue;
+                if (!p.resolved) {
+                    p.sprite =
+                        lookup(s->lookups_[std::size_t(p.part)], s->parts_[std::size_t(p.part)].sprite);
+                    p.resolved = true;
                 }
+                if (!p.sprite) continue;
+                if (!d) d = &s->object().drawn_pose(pass);
+                Item& it = items.emplace_back();
+                it.what = s;
+                it.sprite = p.sprite;
+                it.part = p.part;
+                it.kind = Item::Strip;
+                it.rank = &p.rank;
+                place_part(it, p, color, *d, to_canvas);
+                list(it, s->order, s->draw_seq_);
             }
         }
         for (WorldText* t : texts)
@@ -1046,6 +1067,50 @@ bool Renderer::texture(const Texture& t, const Rect& dst, Color tint) {
 void SpriteRenderer::on_enable() { world().service<Renderer>().impl_->sprites.insert(this); }
 void SpriteRenderer::on_disable() {
     if (auto* r = world().find_service<Renderer>()) r->impl_->sprites.erase(this);
+}
+
+void SpriteStrip::set_parts(std::vector<Part> parts) {
+    parts_ = std::move(parts);
+    one_alpha_ = false;
+    ++changes_;
+}
+
+void SpriteStrip::add(Part part) {
+    parts_.push_back(std::move(part));
+    one_alpha_ = false;
+    ++changes_;
+}
+
+SpriteStrip::Part& SpriteStrip::at(std::size_t part) {
+    if (part >= parts_.size())
+        throw std::out_of_range(fmt::format("sprite strip has no part {} of {}", part, parts_.size()));
+    return parts_[part];
+}
+
+void SpriteStrip::set_sprite(std::size_t part, const std::string& name) {
+    Part& p = at(part);
+    if (p.sprite == name) return;
+    p.sprite = name;
+    ++changes_;
+}
+
+void SpriteStrip::set_shown(std::size_t part, bool shown) {
+    Part& p = at(part);
+    if (p.shown == shown) return;
+    p.shown = shown;
+    ++changes_;
+}
+
+void SpriteStrip::set_color(std::size_t part, Color color) {
+    at(part).color = color;
+    one_alpha_ = false;
+    ++changes_;
+}
+
+void SpriteStrip::set_alpha(float alpha) {
+    for (Part& p : parts_) p.color.a = alpha;
+    alpha_ = alpha;
+    one_alpha_ = true;
 }
 
 void SpriteStrip::on_enable() { world().service<Renderer>().impl_->strips.insert(this); }

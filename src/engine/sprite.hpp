@@ -1,5 +1,6 @@
 #pragma once
 // A sprite drawn in the world from the atlases, by name.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,10 @@ class SpriteRenderer : public Component {
 // an object per sprite. Parts sort with the world's sprites by the strip's order, in part order.
 //
 //   auto& row = number.add<eng::SpriteStrip>(kNumberOrder);
-//   row.parts.push_back({"num_n_4", {0.3f, 0}, {0.4f, 0.55f}});
+//   row.add({"num_n_4", {0.3f, 0}, {0.4f, 0.55f}});
+//
+// Parts change through the calls below, so that drawing reads a strip's parts again only after
+// one changed: a fade, which sets every part's alpha each frame, leaves them be.
 class SpriteStrip : public Component {
   public:
     struct Part {
@@ -67,16 +71,42 @@ class SpriteStrip : public Component {
     SpriteStrip() = default;
     explicit SpriteStrip(int sorting_order) : order(sorting_order) {}
 
-    std::vector<Part> parts;
     int order = 0;
+
+    const std::vector<Part>& parts() const { return parts_; }
+    void set_parts(std::vector<Part> parts);
+    void add(Part part);
+    // Out-of-range parts throw std::out_of_range.
+    void set_sprite(std::size_t part, const std::string& name);
+    void set_shown(std::size_t part, bool shown);
+    void set_color(std::size_t part, Color color);
+    // Every part's alpha.
+    void set_alpha(float alpha);
 
     void on_enable() override;
     void on_disable() override;
 
   private:
     friend class Renderer;
+    // What the renderer keeps of a part that may draw: read again when the parts have changed, or
+    // the atlas has.
+    struct Drawn {
+        const AtlasSprite* sprite;
+        Vec2 offset, size;
+        Color color;
+        int part;
+        int rank;       // where it stood in the last sorted draw list: a hint for the next sort
+        bool resolved;  // sprite has been looked up: a part first drawn at alpha 0 waits for it
+    };
+    Part& at(std::size_t part);
+
     long long draw_seq_ = next_draw_seq();
-    int draw_slot_ = -1;                         // where the renderer lists it while it draws
+    int draw_slot_ = -1;  // where the renderer lists it while it draws
+    unsigned changes_ = 1, drawn_changes_ = 0, drawn_atlas_ = 0;
+    bool one_alpha_ = false;  // every part's alpha is alpha_, set since the parts were last read
+    float alpha_ = 1;
+    std::vector<Drawn> drawn_;
+    std::vector<Part> parts_;
     std::vector<detail::SpriteLookup> lookups_;  // by part, kept by the renderer
 };
 

@@ -59,7 +59,7 @@ TEST_F(Numbers, ImgTextOnAStripShowsTheSameDigitsAndKeepsTheIcon) {
     auto& o = world->instantiate(scenes::number_template(2), {0, 0}, 0);  // gold: digits and a coin
     auto& t = o.need<Img_Text>();
     ASSERT_TRUE(t.Digits);
-    const auto& parts = t.Digits->parts;
+    const auto& parts = t.Digits->parts();
     ASSERT_EQ(parts.size(), 7u);
     auto shown = [&] {
         std::string out;
@@ -89,7 +89,7 @@ TEST_F(Numbers, ANumberAtTheViewsEdgeMovesInWhole) {
         o.send(msg::SetTextData, c.value);
         const eng::SpriteStrip& strip = *o.need<Img_Text>().Digits;
         const float at = o.position().x + strip.object().local_position().x;
-        for (const auto& p : strip.parts) {
+        for (const auto& p : strip.parts()) {
             if (!p.shown) continue;
             EXPECT_GE(at + p.offset.x - p.size.x / 2, -4.f) << c.x << " " << c.value;
             EXPECT_LE(at + p.offset.x + p.size.x / 2, 17.34f) << c.x << " " << c.value;

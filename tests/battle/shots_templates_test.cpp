@@ -29,7 +29,7 @@ class Templates : public Field {
             }
         }
         for (auto* strip : o.get_all_in_children<eng::SpriteStrip>(true)) {
-            for (const auto& part : strip->parts) {
+            for (const auto& part : strip->parts()) {
                 if (!part.sprite.empty()) {
                     EXPECT_TRUE(atlas.find(part.sprite)) << t.name << ": " << part.sprite;
                 }

@@ -256,7 +256,7 @@ TEST_F(AnimationTest, AlphaFadesEverySpriteAndStripBelowItsPartAndForgetsWhatLef
     Object& o = w.create("number");
     Object& body = w.create("body", &o);
     auto& strip = body.add<SpriteStrip>();
-    strip.parts = {{"d0", {}, {1, 1}}, {"d1", {}, {1, 1}}};
+    strip.set_parts({{"d0", {}, {1, 1}}, {"d1", {}, {1, 1}}});
     Object& bang = w.create("bang", &body);
     auto& bang_sprite = bang.add<SpriteRenderer>("bang");
     bang.set_active(false);  // switched off, it still fades, to show faded if switched on
@@ -270,21 +270,21 @@ TEST_F(AnimationTest, AlphaFadesEverySpriteAndStripBelowItsPartAndForgetsWhatLef
     anim.add(Clip("pop", 1.f, false).alpha("body", {{0, 1.f}, {1, 0.f}}));
     anim.play("pop");
     run(w, 2);
-    EXPECT_NEAR(strip.parts[0].color.a, 0.8f, 1e-4f);
-    EXPECT_NEAR(strip.parts[1].color.a, 0.8f, 1e-4f);
+    EXPECT_NEAR(strip.parts()[0].color.a, 0.8f, 1e-4f);
+    EXPECT_NEAR(strip.parts()[1].color.a, 0.8f, 1e-4f);
     EXPECT_NEAR(bang_sprite.color.a, 0.8f, 1e-4f);
     EXPECT_EQ(own.color.a, 1.f);
     gone.destroy();
     moved.set_parent(&other, false);
     moved_sprite.color.a = 1;
     run(w, 3);  // "gone" is freed at the end of its frame; the fade goes on without it
-    EXPECT_NEAR(strip.parts[0].color.a, 0.5f, 1e-4f);
+    EXPECT_NEAR(strip.parts()[0].color.a, 0.5f, 1e-4f);
     EXPECT_NEAR(bang_sprite.color.a, 0.5f, 1e-4f);
     EXPECT_EQ(moved_sprite.color.a, 1.f);
     // A lone sample fades the same parts.
     anim.stop();
     Clip("pop", 1.f, false).alpha("body", {{0, 1.f}, {1, 0.f}}).sample(o, 0.25f);
-    EXPECT_NEAR(strip.parts[1].color.a, 0.75f, 1e-4f);
+    EXPECT_NEAR(strip.parts()[1].color.a, 0.75f, 1e-4f);
     EXPECT_NEAR(bang_sprite.color.a, 0.75f, 1e-4f);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "app/window.hpp"
@@ -396,9 +397,9 @@ TEST_F(OffscreenFrame, EqualOrdersBatchByPageAndAStripDrawsItsParts) {
     auto& row = w.create("row").add<SpriteStrip>();
     row.object().set_position({0, 2});
     row.object().set_local_scale({2, 2});
-    row.parts = {{"red", {-1, 0}, {0.5f, 0.5f}},
-                 {"red", {1, 0}, {0.5f, 0.5f}, colors::white, false},
-                 {"duo", {0, 1}, {0.5f, 0.5f}}};
+    row.set_parts({{"red", {-1, 0}, {0.5f, 0.5f}},
+                   {"red", {1, 0}, {0.5f, 0.5f}, colors::white, false},
+                   {"duo", {0, 1}, {0.5f, 0.5f}}});
     w.frame(1 / 60.0);
     r.draw();
     EXPECT_LE(r.draw_calls(), 3) << "the background, then a batch a page";
@@ -419,7 +420,7 @@ TEST_F(OffscreenFrame, EqualOrdersBatchByPageAndAStripDrawsItsParts) {
     EXPECT_TRUE(near(at({0, 4.3f}), 0, 255, 0)) << str(at({0, 4.3f}));
     EXPECT_TRUE(near(at({0, 3.7f}), 0, 0, 255)) << str(at({0, 3.7f}));
 
-    row.parts[0].sprite = "duo";  // a changed name is looked up again
+    row.set_sprite(0, "duo");  // a changed name is looked up again
     r.save_png(png.string());
     Pixels again(png);
     const Vec2 c = cam.view().world_to_canvas({-2, 2.3f});
@@ -448,7 +449,7 @@ TEST_F(OffscreenFrame, TheDrawOrderFollowsWhatChangedSinceTheLastFrame) {
         Object& o = w.create("s");
         if (made % 3 == 0) {  // some strips among the sprites
             auto& s = o.add<SpriteStrip>();
-            s.parts = {{red ? "red" : "duo", {0, red ? 0.f : 0.27f}, {0.53f, 0.53f}}};
+            s.set_parts({{red ? "red" : "duo", {0, red ? 0.f : 0.27f}, {0.53f, 0.53f}}});
             stack.push_back({&s, red, &s.order});
         } else {
             auto& s = o.add<SpriteRenderer>(red ? "red" : "duo");
@@ -482,6 +483,57 @@ TEST_F(OffscreenFrame, TheDrawOrderFollowsWhatChangedSinceTheLastFrame) {
     }
 }
 
+// A strip reads its parts again only after a call changed them: each change shows in the next
+// frame, and a fade (which changes no part but their alpha) in the frame it was set.
+TEST_F(OffscreenFrame, AStripShowsEachChangeToItsPartsInTheNextFrame) {
+    write_fixture_atlas(dir);
+    World w;
+    auto& r = w.service<Renderer>();
+    if (!r.ready()) GTEST_SKIP() << "no way to draw here";
+    r.load_atlas(dir.string());
+    auto& cam = w.create("camera").add<Camera>();
+    auto& row = w.create("row").add<SpriteStrip>();
+    row.set_parts({{"red", {0, 0}, {1, 1}}});
+    const fs::path png = dir / "frame.png";
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int r, g, b;  // at the part's lower half
+    };
+    const std::vector<Step> steps = {
+        {"drawn", [] {}, 255, 0, 0},
+        {"hidden", [&] { row.set_shown(0, false); }, 0x14, 0x1a, 0x2e},
+        {"shown again", [&] { row.set_shown(0, true); }, 255, 0, 0},
+        {"faded out", [&] { row.set_alpha(0); }, 0x14, 0x1a, 0x2e},
+        {"faded in", [&] { row.set_alpha(1); }, 255, 0, 0},
+        {"another sprite", [&] { row.set_sprite(0, "duo"); }, 0, 0, 255},
+        {"tinted", [&] { row.set_color(0, colors::black); }, 0, 0, 0},
+        {"faded after the tint", [&] { row.set_alpha(0); }, 0x14, 0x1a, 0x2e},
+        {"a part added over it",
+         [&] {
+             row.add({"red", {0, 0}, {1, 1}});
+         },
+         255, 0, 0},
+        {"all replaced",
+         [&] {
+             row.set_parts({{"duo", {0, 0}, {1, 1}}});
+         },
+         0, 0, 255},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        w.frame(1 / 60.0);
+        r.draw();
+        ASSERT_TRUE(r.save_png(png.string()));
+        Pixels px(png);
+        ASSERT_TRUE(px.s);
+        const Vec2 c = cam.view().world_to_canvas({0, -0.25f});
+        EXPECT_TRUE(near(px.at(int(c.x), int(c.y)), s.r, s.g, s.b))
+            << s.what << ": " << str(px.at(int(c.x), int(c.y)));
+    }
+    EXPECT_THROW(row.set_shown(5, true), std::out_of_range);
+}
+
 // Poses are found once a draw pass: a parent moved between two passes moves its children in the
 // second, whether it is drawn to the window or saved.
 TEST_F(OffscreenFrame, AParentMovedBetweenFramesMovesWhatItCarries) {
@@ -495,7 +547,7 @@ TEST_F(OffscreenFrame, AParentMovedBetweenFramesMovesWhatItCarries) {
     carrier.set_position({-4, 0});
     w.create("load", &carrier).add<SpriteRenderer>("red");
     auto& row = w.create("row", &carrier).add<SpriteStrip>();
-    row.parts = {{"red", {0, 2}, {0.5f, 0.5f}}};
+    row.set_parts({{"red", {0, 2}, {0.5f, 0.5f}}});
     w.frame(1 / 60.0);
     r.draw();
     const fs::path png = dir / "frame.png";

@@ -44,7 +44,7 @@ void keep_in_view(eng::Object& number, const eng::SpriteStrip& strip) {
     if (!cam) return;
     float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
     const float at = number.position().x + strip.object().local_position().x;
-    for (const eng::SpriteStrip::Part& p : strip.parts) {
+    for (const eng::SpriteStrip::Part& p : strip.parts()) {
         if (!p.shown || p.sprite.empty()) continue;
         lo = std::min(lo, at + p.offset.x - p.size.x / 2);
         hi = std::max(hi, at + p.offset.x + p.size.x / 2);
@@ -71,11 +71,10 @@ void Img_Text::awake() { on(msg::SetTextData, &Img_Text::SetTextData); }
 void Img_Text::SetTextData(int n) {
     const numbers::Digits d = numbers::img_digits(n);
     if (eng::SpriteStrip* strip = Digits.get()) {
-        const std::size_t parts = std::min(strip->parts.size(), std::size_t(std::max(DigitParts, 0)));
+        const std::size_t parts = std::min(strip->parts().size(), std::size_t(std::max(DigitParts, 0)));
         for (std::size_t i = 0; i < parts; ++i) {
-            eng::SpriteStrip::Part& p = strip->parts[i];
-            if (i < 6) p.sprite = Sprite[std::size_t(d.digit[i])];
-            p.shown = int(i) < d.shown;
+            if (i < 6) strip->set_sprite(i, Sprite[std::size_t(d.digit[i])]);
+            strip->set_shown(i, int(i) < d.shown);
         }
         keep_in_view(object(), *strip);
     }

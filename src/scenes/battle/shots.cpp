@@ -369,12 +369,12 @@ eng::Template number_template(int kind) {
                 auto& strip = body.add<eng::SpriteStrip>(kNumberOrder + 1);
                 const float right = look.icon ? 0.f : digit_w;
                 for (int i = 0; i < 6; ++i)
-                    strip.parts.push_back({text.Sprite[0],
-                                           {right - digit_w * float(i), 0},
-                                           {h * 66.f / 92.f, h},
-                                           look.tint,
-                                           i == 0});
-                if (look.icon) strip.parts.push_back({look.icon, {digit_w * 1.2f, 0}, {h * 1.1f, h * 1.1f}});
+                    strip.add({text.Sprite[0],
+                               {right - digit_w * float(i), 0},
+                               {h * 66.f / 92.f, h},
+                               look.tint,
+                               i == 0});
+                if (look.icon) strip.add({look.icon, {digit_w * 1.2f, 0}, {h * 1.1f, h * 1.1f}});
                 text.Digits = &strip;
                 if (look.bang) {
                     auto& bang = w.create("bang", &body);
