@@ -195,9 +195,20 @@ void Bot::note(const std::string& what) {
     out_.flush();
 }
 
+// The record without what the lobby's idle fight changes by itself from one moment to the next
+// (gold, experience and levels, kills, drops, ticket clocks and buff timers): a tap that changed
+// nothing else bought nothing, even if a lobby kill landed while it settled.
 std::string Bot::record_state() {
     const core::GameData* r = record();
-    return r ? core::write_record_json(*r) : std::string();
+    if (!r) return std::string();
+    core::GameData g = *r;
+    g.gold = g.playerExp = g.playerLevel = g.sp = g.Infor_KillMonster = 0;
+    g.Item_Material = {};
+    g.OccupationTicket = g.DefenseTicket = g.EventTicket = g.RaidTicket = 0;
+    g.OccupationTime = g.DefenseTime = g.EventTime = g.RaidTime = 0;
+    g.LastTime_Buff = {};
+    g.LastTime_Etc = {};
+    return core::write_record_json(g);
 }
 
 void Bot::watch_progress() {
