@@ -109,8 +109,7 @@ void gather_faded(Object& o, std::vector<SpriteRenderer*>& sprites, std::vector<
 void set_alpha(const std::vector<SpriteRenderer*>& sprites, const std::vector<SpriteStrip*>& strips,
                float a) {
     for (SpriteRenderer* r : sprites) r->color.a = a;
-    for (SpriteStrip* strip : strips)
-        strip->set_alpha(a);
+    for (SpriteStrip* strip : strips) strip->set_alpha(a);
 }
 
 // The key at or before t (the first key before the first), and how far t is towards the next.
@@ -271,8 +270,7 @@ void Playback::fade(const Clip::Track& tr, std::size_t track, Object& target, fl
     if (target.departures() != f->departures) f->find(target);  // a part left: what is below is found again
     const float a = value_at(tr, t);
     if (f->sprite) f->sprite->color.a = a;
-    if (f->strip)
-        f->strip->set_alpha(a);
+    if (f->strip) f->strip->set_alpha(a);
     set_alpha(f->sprites, f->strips, a);
 }
 
