@@ -243,6 +243,20 @@ std::string str(SDL_Color c) { return fmt::format("({}, {}, {})", c.r, c.g, c.b)
 
 using OffscreenFrame = Quiet;
 
+// A world that draws the fixture atlas, with a camera: skipped where nothing can be drawn.
+class AtlasFrame : public Quiet {
+  protected:
+    void SetUp() override {
+        Quiet::SetUp();
+        write_fixture_atlas(dir);
+        if (!r.ready()) GTEST_SKIP() << "no way to draw here";
+        r.load_atlas(dir.string());
+    }
+    World w;
+    Renderer& r = w.service<Renderer>();
+    Camera& cam = w.create("camera").add<Camera>();
+};
+
 TEST_F(OffscreenFrame, DrawsSpritesTextAndLayers) {
     write_fixture_atlas(dir);
     World w;
@@ -383,13 +397,7 @@ TEST_F(OffscreenFrame, APageGoesUpWhenASpriteOnItIsFirstDrawn) {
     EXPECT_EQ(r.pages_loaded(), 1);
 }
 
-TEST_F(OffscreenFrame, EqualOrdersBatchByPageAndAStripDrawsItsParts) {
-    write_fixture_atlas(dir);
-    World w;
-    auto& r = w.service<Renderer>();
-    if (!r.ready()) GTEST_SKIP() << "no way to draw here";
-    r.load_atlas(dir.string());
-    auto& cam = w.create("camera").add<Camera>();
+TEST_F(AtlasFrame, EqualOrdersBatchByPageAndAStripDrawsItsParts) {
     // Made alternating between two pages, at one order (the strip too): still one batch a page.
     for (int i = 0; i < 10; ++i)
         w.create("s").add<SpriteRenderer>(i % 2 ? "panel" : "red").object().set_position({float(i) - 5, -3});
@@ -430,13 +438,7 @@ TEST_F(OffscreenFrame, EqualOrdersBatchByPageAndAStripDrawsItsParts) {
 // The draw list starts each frame from the last frame's order: whatever changed since (an order,
 // a page, a sprite come or gone) must still land where a fresh sort puts it. A stack of red and
 // green-over-blue sprites on one spot, reshuffled frame after frame: the top one shows.
-TEST_F(OffscreenFrame, TheDrawOrderFollowsWhatChangedSinceTheLastFrame) {
-    write_fixture_atlas(dir);
-    World w;
-    auto& r = w.service<Renderer>();
-    if (!r.ready()) GTEST_SKIP() << "no way to draw here";
-    r.load_atlas(dir.string());
-    auto& cam = w.create("camera").add<Camera>();
+TEST_F(AtlasFrame, TheDrawOrderFollowsWhatChangedSinceTheLastFrame) {
     struct Drawn {
         Component* c;
         bool red;
@@ -485,13 +487,7 @@ TEST_F(OffscreenFrame, TheDrawOrderFollowsWhatChangedSinceTheLastFrame) {
 
 // A strip reads its parts again only after a call changed them: each change shows in the next
 // frame, and a fade (which changes no part but their alpha) in the frame it was set.
-TEST_F(OffscreenFrame, AStripShowsEachChangeToItsPartsInTheNextFrame) {
-    write_fixture_atlas(dir);
-    World w;
-    auto& r = w.service<Renderer>();
-    if (!r.ready()) GTEST_SKIP() << "no way to draw here";
-    r.load_atlas(dir.string());
-    auto& cam = w.create("camera").add<Camera>();
+TEST_F(AtlasFrame, AStripShowsEachChangeToItsPartsInTheNextFrame) {
     auto& row = w.create("row").add<SpriteStrip>();
     row.set_parts({{"red", {0, 0}, {1, 1}}});
     const fs::path png = dir / "frame.png";
@@ -536,13 +532,7 @@ TEST_F(OffscreenFrame, AStripShowsEachChangeToItsPartsInTheNextFrame) {
 
 // Poses are found once a draw pass: a parent moved between two passes moves its children in the
 // second, whether it is drawn to the window or saved.
-TEST_F(OffscreenFrame, AParentMovedBetweenFramesMovesWhatItCarries) {
-    write_fixture_atlas(dir);
-    World w;
-    auto& r = w.service<Renderer>();
-    if (!r.ready()) GTEST_SKIP() << "no way to draw here";
-    r.load_atlas(dir.string());
-    auto& cam = w.create("camera").add<Camera>();
+TEST_F(AtlasFrame, AParentMovedBetweenFramesMovesWhatItCarries) {
     Object& carrier = w.create("carrier");
     carrier.set_position({-4, 0});
     w.create("load", &carrier).add<SpriteRenderer>("red");
@@ -567,13 +557,7 @@ TEST_F(OffscreenFrame, AParentMovedBetweenFramesMovesWhatItCarries) {
     }
 }
 
-TEST_F(OffscreenFrame, AHitFlashLaysItsColourOverTheSpriteInTheSameBatch) {
-    write_fixture_atlas(dir);
-    World w;
-    auto& r = w.service<Renderer>();
-    if (!r.ready()) GTEST_SKIP() << "no way to draw here";
-    r.load_atlas(dir.string());
-    auto& cam = w.create("camera").add<Camera>();
+TEST_F(AtlasFrame, AHitFlashLaysItsColourOverTheSpriteInTheSameBatch) {
     std::vector<SpriteRenderer*> reds;
     for (int i = 0; i < 6; ++i) {
         reds.push_back(&w.create("s").add<SpriteRenderer>("red"));
