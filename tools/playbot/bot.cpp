@@ -714,6 +714,15 @@ void Bot::summary() {
     fmt::print(out_, "  battles {}, won {}; purchases {} ({} made the hero stronger); quests claimed {}\n",
                battles_, wins_, purchases_, strength_, claims_);
     for (auto& [h, n] : bought_) fmt::print(out_, "    {} x{}\n", h, n);
+    if (const GameScript_QVN* w = GameScript_QVN::instance.get()) {
+        // What was left unspent, and of which materials: a recipe out of reach shows here.
+        std::string held;
+        for (int m = 0; m < GameScript_QVN::kMaterials; ++m)
+            if (const int n = w->MATERIAL_HAVE.at(std::size_t(m)); n > 0) held += fmt::format(" {}:{}", m, n);
+        fmt::print(out_, "  held: {} gold, {} gems; materials (index:count){}\n", w->GOLD, w->GEM, held);
+    }
+    if (const core::GameData* r = record())
+        fmt::print(out_, "  weapon {} +{}\n", r->Weapon_Equiped.at(0), r->Weapon_Equiped_Plus.at(0));
     for (int m = 0; m < kModes; ++m)
         fmt::print(out_, "  {}: {} won in {:.0f} s, {} lost in {:.0f} s\n", kModeNames[m],
                    won_[std::size_t(m)], won_time_[std::size_t(m)], lost_[std::size_t(m)],
