@@ -184,13 +184,23 @@ namespace detail {
 
 void Playback::Faded::find(Object& target) {
     departures = target.departures();
-    sprites.clear();
-    strips.clear();
+    posed = false;
+    std::vector<SpriteRenderer*> sprites;
+    std::vector<SpriteStrip*> strips;
     gather_faded(target, sprites, strips);
     sprite = sprites.empty() ? nullptr : sprites.front();
     strip = strips.empty() ? nullptr : strips.front();
     if (sprite) sprites.erase(sprites.begin());
     if (strip) strips.erase(strips.begin());
+    more = !sprites.empty() || !strips.empty();
+    if (more) {
+        if (!rest) rest = std::make_unique<Rest>();
+        rest->sprites = std::move(sprites);
+        rest->strips = std::move(strips);
+    } else if (rest) {
+        rest->sprites.clear();
+        rest->strips.clear();
+    }
 }
 
 void Playback::start(std::shared_ptr<const Clip> clip, float play_speed, Object& root) {
@@ -219,7 +229,7 @@ void Playback::start(std::shared_ptr<const Clip> clip, float play_speed, Object&
         if (target && tr.channel == Clip::Channel::Alpha) {
             Faded& f = has_fade_ ? more_faded_.emplace_back() : fade_;
             has_fade_ = true;
-            f.track = i;
+            f.track = unsigned(i);
             f.find(*target);
         }
         targets_.emplace_back(target);
@@ -243,35 +253,46 @@ double Playback::time() const {
 
 void Playback::apply(Object& root, float t) {
     const auto& tracks = clip_->tracks();
+    const bool code = clip_->runs_code();
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         Object* target = nullptr;
-        if (root.departures() == departures_) {
-            // Nothing has left the subtree since the start (a pose may run code, so this is asked
-            // again each track): the target found then is alive and still under root.
+        // Nothing has left the subtree since the start (a pose may run code, so this is asked
+        // again each track): the target found then is alive and still under root.
+        const bool intact = root.departures() == departures_;
+        if (intact) {
             target = part(i).target;
+            if (!target) continue;
+            // Destroyed this frame and not yet freed: a pose that runs no code cannot tell, so
+            // only one that may is kept from it. It saves a look at each part's life.
+            if (code && target->destroyed()) continue;
         } else {
             target = targets_[i].get();
             if (target && !target->is_under(root)) continue;  // moved elsewhere since playback began
+            if (!target || target->destroyed()) continue;
         }
-        if (!target || target->destroyed()) continue;
         if (tracks[i].channel == Clip::Channel::Alpha) {
-            fade(tracks[i], i, *target, t);
+            fade(tracks[i], i, *target, intact, t);
             continue;
         }
         pose(tracks[i], *target, part(i).sprite, t);
     }
 }
 
-void Playback::fade(const Clip::Track& tr, std::size_t track, Object& target, float t) {
+void Playback::fade(const Clip::Track& tr, std::size_t track, Object& target, bool intact, float t) {
     Faded* f = has_fade_ && fade_.track == track ? &fade_ : nullptr;
     for (std::size_t k = 0; !f && k < more_faded_.size(); ++k)
         if (more_faded_[k].track == track) f = &more_faded_[k];
     if (!f) return;
-    if (target.departures() != f->departures) f->find(target);  // a part left: what is below is found again
+    // While the animated object's subtree is whole, so is the target's, as it was when its parts
+    // were found; otherwise a part may have left, and what is below is found again.
+    if (!intact && target.departures() != f->departures) f->find(target);
     const float a = value_at(tr, t);
+    if (f->posed && f->alpha == a) return;
+    f->posed = true;
+    f->alpha = a;
     if (f->sprite) f->sprite->color.a = a;
     if (f->strip) f->strip->set_alpha(a);
-    set_alpha(f->sprites, f->strips, a);
+    if (f->more) set_alpha(f->rest->sprites, f->rest->strips, a);
 }
 
 std::vector<std::string> Playback::advance(Object& root, double dt) {
@@ -327,10 +348,11 @@ class AnimationSystem {
     // A player's slot is its index in the list, kept up to date as the list closes its gaps.
     template <class P>
     int add(P& player) {
-        players_.push_back({&player, &player.object(), &player.slot_, [](Component* c, const Time& t) {
-                                auto* p = static_cast<P*>(c);
-                                p->tick(p->unscaled_time ? t.unscaled_delta : t.delta);
-                            }});
+        players_.push_back(
+            {&player, &player.object(), &player.slot_, [](Component* c, Object& o, const Time& t) {
+                 auto* p = static_cast<P*>(c);
+                 p->tick(o, p->unscaled_time ? t.unscaled_delta : t.delta);
+             }});
         return int(players_.size()) - 1;
     }
     void remove(const Component& player, int slot) {
@@ -345,7 +367,7 @@ class AnimationSystem {
         Component* player;
         Object* object;  // the player's, which a component never changes
         int* slot;
-        void (*tick)(Component*, const Time&);
+        void (*tick)(Component*, Object&, const Time&);
     };
     void run() {
         // Players enabled during the step wait for the next one; one switched off by an earlier
@@ -355,7 +377,7 @@ class AnimationSystem {
         for (std::size_t i = 0; i < n; ++i) {
             const Entry e = players_[i];
             if (!e.player || e.object->destroyed()) continue;
-            guarded("animation", e.player, [&] { e.tick(e.player, world_.time()); });
+            guarded("animation", e.player, [&] { e.tick(e.player, *e.object, world_.time()); });
         }
     }
     void close_gaps() {
@@ -431,13 +453,15 @@ void Animation::on_disable() {
     player_.stop();
 }
 
-void Animation::tick(double dt) {
-    if (autoplay_ && !default_clip.empty()) play(default_clip);
-    autoplay_ = false;
+void Animation::tick(Object& self, double dt) {
+    if (autoplay_) {
+        if (!default_clip.empty()) play(default_clip);
+        autoplay_ = false;
+    }
     if (!player_.playing()) return;
     const long long serial = player_.serial;
-    const auto passed = player_.advance(object(), dt);
-    send_events(object(), player_, serial, passed);
+    const auto passed = player_.advance(self, dt);
+    if (!passed.empty()) send_events(self, player_, serial, passed);
 }
 
 // ---- Animator ----
@@ -527,7 +551,7 @@ void Animator::on_disable() {
     player_.stop();
 }
 
-void Animator::tick(double dt) {
+void Animator::tick(Object&, double dt) {
     if (autoplay_ && !default_state.empty()) play(default_state);
     autoplay_ = false;
     if (current_.empty()) return;

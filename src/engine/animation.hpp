@@ -57,7 +57,9 @@ class Clip {
     Clip& active(std::string path, std::vector<Key<bool>> keys);
     // The alpha of every sprite and sprite strip part at and below the path, as a number, a pop or
     // a hit fades out whole. They are found when playback starts and again after something leaves
-    // the part; a sprite added below it later joins at the next start.
+    // the part; a sprite added below it later joins at the next start. The alpha is set when the
+    // track's value changes (and once when the parts are found): one set by other code in between
+    // stands until the track moves on.
     Clip& alpha(std::string path, std::vector<Key<float>> keys, Interp i = Interp::Linear);
     // Any number the engine cannot see, such as a widget's alpha: set(target, value).
     Clip& value(std::string path, Setter set, std::vector<Key<float>> keys, Interp i = Interp::Linear);
@@ -113,14 +115,22 @@ class Playback {
 
   private:
     // What an alpha track fades, found under its target while nothing has left the target. The
-    // first sprite and strip sit here, the rest (a rig fading whole) in the lists.
+    // first sprite and strip sit here, the rest (a rig fading whole) in `rest`.
     struct Faded {
-        std::size_t track = 0;
-        unsigned long long departures = 0;
         SpriteRenderer* sprite = nullptr;
         SpriteStrip* strip = nullptr;
-        std::vector<SpriteRenderer*> sprites;
-        std::vector<SpriteStrip*> strips;
+        unsigned long long departures = 0;
+        unsigned track = 0;
+        bool more = false;  // `rest` holds some
+        // The alpha last set, so that a fade holding still (a pop at full strength for half its
+        // life) leaves its parts alone; none after the parts were found.
+        bool posed = false;
+        float alpha = 0;
+        struct Rest {
+            std::vector<SpriteRenderer*> sprites;
+            std::vector<SpriteStrip*> strips;
+        };
+        std::unique_ptr<Rest> rest;
         void find(Object& target);
     };
     // Each track's target, unchecked, good while nothing has left the animated object's subtree
@@ -132,11 +142,12 @@ class Playback {
     };
     // A pop, a bob or a fade has a few tracks and at most one alpha track: those sit in the player
     // itself, next to its playhead, so that a step reads one block per player instead of a list of
-    // its own on the heap each. Longer clips keep the rest in the lists below.
+    // its own on the heap each. Longer clips keep the rest in the lists below, after what a step
+    // reads.
     static constexpr std::size_t kFewParts = 3;
     const Part& part(std::size_t i) const { return i < kFewParts ? few_[i] : more_[i - kFewParts]; }
     void apply(Object& root, float t);
-    void fade(const Clip::Track& tr, std::size_t track, Object& target, float t);
+    void fade(const Clip::Track& tr, std::size_t track, Object& target, bool intact, float t);
 
     std::shared_ptr<const Clip> clip_;
     double elapsed_ = 0;  // since start, unwrapped
@@ -152,13 +163,17 @@ class Playback {
 
 // Plays one clip at a time by name.
 class Animation : public Component {
-    // First, next to the flags a step reads, so that a step touches as little of the component
-    // as it can.
-    detail::Playback player_;
+    // First, with the flags a step reads, so that a step touches as little of the component as it
+    // can.
     bool autoplay_ = false;  // the default clip starts at the next step, once the fields are filled
 
   public:
     bool unscaled_time = false;
+
+  private:
+    detail::Playback player_;
+
+  public:
     std::string
         default_clip;  // played from the start each time the component is enabled, unless play() came first
 
@@ -180,7 +195,7 @@ class Animation : public Component {
 
   private:
     friend class AnimationSystem;
-    void tick(double dt);
+    void tick(Object& self, double dt);
     std::vector<std::shared_ptr<const Clip>> clips_;
     int slot_ = 0;
 };
@@ -229,7 +244,7 @@ class Animator : public Component {
         std::string from, to, condition;
         bool is_trigger = true, value = true;
     };
-    void tick(double dt);
+    void tick(Object& self, double dt);
     void enter(const State& s);
     const State& need_state(std::string_view name) const;
     std::shared_ptr<const Clip> need_clip(std::string_view name) const;
