@@ -288,6 +288,33 @@ TEST_F(AnimationTest, AlphaFadesEverySpriteAndStripBelowItsPartAndForgetsWhatLef
     EXPECT_NEAR(bang_sprite.color.a, 0.75f, 1e-4f);
 }
 
+// A fade that holds its value sets it once: an alpha set by other code in between stands, and the
+// held value reaches the parts again when the clip starts over or its parts are found again.
+TEST_F(AnimationTest, AHeldFadeSetsItsValueOnceUntilItRestartsOrItsPartsChange) {
+    Object& o = w.create("pop");
+    Object& body = w.create("body", &o);
+    auto& sprite = body.add<SpriteRenderer>("spark");
+    auto& anim = o.add<Animation>();
+    anim.add(Clip("hold", 1.f, false).alpha("body", {{0, 0.5f}, {1, 0.5f}}));
+    anim.play("hold");
+    run(w, 1);
+    EXPECT_EQ(sprite.color.a, 0.5f);
+    sprite.color.a = 1;
+    run(w, 1);
+    EXPECT_EQ(sprite.color.a, 1.f);
+    anim.play("hold");
+    run(w, 1);
+    EXPECT_EQ(sprite.color.a, 0.5f);
+    // A sprite that joins later is found when another part leaves, and gets the held value.
+    Object& late = w.create("late", &body);
+    auto& late_sprite = late.add<SpriteRenderer>("late");
+    sprite.color.a = 1;
+    w.create("leaves", &body).destroy();
+    run(w, 2);
+    EXPECT_EQ(late_sprite.color.a, 0.5f);
+    EXPECT_EQ(sprite.color.a, 0.5f);
+}
+
 // A player keeps a short clip's parts and first fade beside its playhead and the rest apart: a
 // long clip with two fades poses every part, and the next clip fades only what it names.
 TEST_F(AnimationTest, ALongClipWithTwoFadesPosesEveryPartAndTheNextClipFadesOnlyItsOwn) {
