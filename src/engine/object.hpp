@@ -3,6 +3,7 @@
 // components; components hold the game's behaviour and get the engine's calls.
 #include <any>
 #include <functional>
+#include <list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -232,6 +233,7 @@ class Object {
     void note_departure() {
         for (Object* a = this; a; a = a->parent_) ++a->departures_;
     }
+    std::list<std::unique_ptr<Object>>::iterator where_{};  // its place in the world's list
 };
 
 // ---- templates ----

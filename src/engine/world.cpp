@@ -42,7 +42,6 @@ World::~World() {
     routines_.clear();
     for (Object* root : roots()) destroy_now(*root);
     objects_.clear();
-    where_.clear();
     hooks_.clear();
     services_.clear();  // the order list still holds them: they go last made, first freed
     while (!service_order_.empty()) service_order_.pop_back();
@@ -59,7 +58,7 @@ Object& World::create(std::string name, Object* parent) {
     auto owned = std::make_unique<Object>(*this, std::move(name), next_seq_++);
     Object& o = *owned;
     objects_.push_back(std::move(owned));
-    where_[&o] = std::prev(objects_.end());
+    o.where_ = std::prev(objects_.end());
     if (parent) {
         o.parent_ = parent;
         parent->children_.push_back(&o);
@@ -138,10 +137,7 @@ void World::enable(Component& c) {
     }
     if (!c.enabled_ || c.enabled_called_ || c.object_->doomed_ || !c.object_->active()) return;
     c.enabled_called_ = true;
-    if (c.updates_) {
-        updaters_[c.seq_] = &c;
-        updaters_changed_ = true;
-    }
+    if (c.updates_) add_updater(c);
     if (c.draws_gui_) gui_[c.seq_] = &c;
     if (!c.started_ && !c.start_queued_) {
         c.start_queued_ = true;
@@ -154,7 +150,7 @@ void World::disable(Component& c) {
     cancel_routines(c);
     if (!c.enabled_called_) return;
     c.enabled_called_ = false;
-    if (updaters_.erase(c.seq_)) updaters_changed_ = true;
+    if (c.updates_) remove_updater(c);
     gui_.erase(c.seq_);
     guarded("on_disable", &c, [&] { c.on_disable(); });
 }
@@ -166,13 +162,22 @@ void World::destroy(Object& o, double delay) {
         return;
     }
     // From now on it gets no contact, message or update; it is freed at the end of the frame.
-    o.each([](Object& d) { d.doomed_ = true; });
-    doomed_.push_back(&o);
+    const auto doom = [](auto& self, Object& d) -> void {
+        d.doomed_ = true;
+        for (Object* c : d.children_) self(self, *c);
+    };
+    doom(doom, o);
+    doomed_.emplace_back(o);
 }
 
 void World::destroy_now(Object& root) {
+    // Parents before children, in order, as each() walks them.
     std::vector<Object*> all;
-    root.each([&](Object& d) { all.push_back(&d); });
+    const auto collect = [&](auto& self, Object& d) -> void {
+        all.push_back(&d);
+        for (Object* c : d.children_) self(self, *c);
+    };
+    collect(collect, root);
     for (Object* d : all) {
         d->doomed_ = true;
         for (auto& c : d->components_) {
@@ -181,7 +186,7 @@ void World::destroy_now(Object& root) {
                 c->enabled_called_ = false;
                 guarded("on_disable", c.get(), [&] { c->on_disable(); });
             }
-            if (updaters_.erase(c->seq_)) updaters_changed_ = true;
+            if (c->updates_) remove_updater(*c);
             if (c->draws_gui_) gui_.erase(c->seq_);
             // Only one waiting to start is on the list: most left it long ago.
             if (c->start_queued_) std::erase(starts_, c.get());
@@ -199,14 +204,35 @@ void World::destroy_now(Object& root) {
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         Object* d = *it;
         d->life_->alive = false;
-        std::erase(built_, d);
-        auto w = where_.find(d);
-        if (w != where_.end()) {
-            auto node = w->second;
-            where_.erase(w);
-            objects_.erase(node);
-        }
+        if (!built_.empty()) std::erase(built_, d);
+        objects_.erase(d->where_);
     }
+}
+
+void World::add_updater(Component& c) {
+    // A fresh component is the newest: most join at the end.
+    if (updaters_.empty() || updaters_.back().first < c.seq_) {
+        updaters_.emplace_back(c.seq_, &c);
+    } else {
+        auto it = std::lower_bound(updaters_.begin(), updaters_.end(), c.seq_,
+                                   [](const auto& e, long long seq) { return e.first < seq; });
+        if (it != updaters_.end() && it->first == c.seq_)
+            it->second = &c;  // the gap it left
+        else
+            updaters_.insert(it, {c.seq_, &c});
+    }
+    ++updating_;
+    updaters_changed_ = true;
+}
+
+bool World::remove_updater(const Component& c) {
+    auto it = std::lower_bound(updaters_.begin(), updaters_.end(), c.seq_,
+                               [](const auto& e, long long seq) { return e.first < seq; });
+    if (it == updaters_.end() || it->first != c.seq_ || !it->second) return false;
+    it->second = nullptr;
+    --updating_;
+    updaters_changed_ = true;
+    return true;
 }
 
 void World::keep_across_scenes(Object& o) {
@@ -252,7 +278,7 @@ void World::open_scene(const std::string& name) {
     if (it == scenes_.end()) throw std::runtime_error("no scene named '" + name + "'");
     for (Object* root : roots())
         if (!root->lasting_) destroy_now(*root);
-    std::erase_if(doomed_, [&](Object* o) { return !where_.count(o); });
+    std::erase_if(doomed_, [](const Ref<Object>& o) { return !o; });
     scene_ = name;
     const std::size_t first = built_.size();
     ++building_;
@@ -333,8 +359,14 @@ void World::run_updates() {
     // first; the list is kept from frame to frame so that it is not allocated again.
     if (updaters_changed_) {
         update_order_.clear();
-        update_order_.reserve(updaters_.size());
-        for (auto& [seq, c] : updaters_) update_order_.push_back(c);
+        update_order_.reserve(updating_);
+        std::size_t kept = 0;
+        for (const auto& e : updaters_) {
+            if (!e.second) continue;
+            updaters_[kept++] = e;
+            update_order_.push_back(e.second);
+        }
+        updaters_.resize(kept);
         updaters_changed_ = false;
     }
     for (std::size_t i = 0, n = update_order_.size(); i < n; ++i) {
@@ -502,8 +534,8 @@ void World::run_destruction() {
     timed_destroy_.resize(kept);
     auto doomed = std::move(doomed_);
     doomed_.clear();
-    for (Object* o : doomed)
-        if (where_.count(o)) destroy_now(*o);
+    for (const Ref<Object>& r : doomed)
+        if (Object* o = r.get()) destroy_now(*o);
 }
 
 void World::change_scene() {

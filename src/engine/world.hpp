@@ -130,7 +130,7 @@ class World {
     }
 
     // Counts for tests and benchmarks.
-    std::size_t updating_count() const { return updaters_.size(); }
+    std::size_t updating_count() const { return updating_; }
     std::size_t routine_count() const { return routines_.size(); }
 
   private:
@@ -147,23 +147,26 @@ class World {
     void cancel_routines(const Component& c, std::string_view name = {});
     void retire(RoutineState& r);
     void destroy_now(Object& o);
+    void add_updater(Component& c);
+    bool remove_updater(const Component& c);
     void run_destruction();
     void change_scene();
     void run_hooks(Phase p);
     Component& add_routine(Component& c, std::string name, Routine r);
 
     std::list<std::unique_ptr<Object>> objects_;
-    std::map<const Object*, std::list<std::unique_ptr<Object>>::iterator> where_;
     std::vector<Object*> built_;  // made while building, waiting to wake
     int building_ = 0;
     long long next_seq_ = 1;
-    std::map<long long, Component*> updaters_;  // in creation order
-    std::vector<Component*> update_order_;      // the updaters as of the last frame that ran them
+    // By creation order; one that stops updating leaves a gap, closed when the order is next made.
+    std::vector<std::pair<long long, Component*>> updaters_;
+    std::size_t updating_ = 0;
+    std::vector<Component*> update_order_;  // the updaters as of the last frame that ran them
     bool updaters_changed_ = true;
     std::map<long long, Component*> gui_;
     std::vector<Component*> starts_;
     std::vector<std::unique_ptr<RoutineState>> routines_;
-    std::vector<Object*> doomed_;
+    std::vector<Ref<Object>> doomed_;  // one may be freed with an ancestor before its turn
     std::vector<std::pair<double, Ref<Object>>> timed_destroy_;
     std::map<std::string, SceneBuilder> scenes_;
     std::string scene_, next_scene_;
