@@ -118,6 +118,35 @@ TEST_F(Lifecycle, DestroyedObjectGetsNothingFurtherAndRefsEmpty) {
     EXPECT_EQ(calls, (std::vector<std::string>{"vanish", "o.disable", "o.destroy"}));
 }
 
+// Updates run in creation order however components come and go: one switched off and on again
+// takes its old place among newer ones, and what is freed with an ancestor before its own turn to
+// go is freed once.
+TEST_F(Lifecycle, UpdatesKeepCreationOrderAsComponentsComeAndGo) {
+    World w;
+    w.create("a").add<Probe>("a");
+    auto& b = w.create("b").add<Probe>("b");
+    Object& c = w.create("c");
+    c.add<Probe>("c");
+    w.frame(1 / 60.0);
+    b.set_enabled(false);
+    w.create("d").add<Probe>("d");
+    w.frame(1 / 60.0);
+    b.set_enabled(true);
+    c.destroy();
+    Object& late = w.create("late", &c);  // made under a doomed parent, then destroyed itself
+    late.add<Probe>("late");
+    late.destroy();
+    calls.clear();
+    w.frame(1 / 60.0);
+    // "late" never woke under its doomed parent: it goes without a call.
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"a.update", "b.update", "d.update", "c.disable", "c.destroy"}));
+    calls.clear();
+    w.frame(1 / 60.0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.update", "b.update", "d.update"}));
+    EXPECT_EQ(w.updating_count(), 3u);
+}
+
 struct Manager : Component {
     static inline Ref<Manager> instance;
     int id = 0;
