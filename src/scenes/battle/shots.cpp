@@ -353,28 +353,27 @@ eng::Template number_template(int kind) {
                     pop_and_go(o, 0.7f, 0.4f, 1.3f, {0, 0.6f});
                 }};
     const NumberLook look = number_look(kind);
-    // Named once for the template: hundreds of numbers are made a second in a busy fight.
+    // Named and laid out once for the template: hundreds of numbers are made a second in a busy
+    // fight. One strip draws the digits and the icon. Part i holds the digit of weight 10^i: the
+    // right edge stays, numbers grow left.
     std::array<std::string, 10> digits;
     for (int d = 0; d < 10; ++d) digits[std::size_t(d)] = std::string(look.digits) + "_" + std::to_string(d);
-    return {"Number_" + std::to_string(kind), [look, digits](eng::Object& o) {
+    const float h = look.height, digit_w = h * 0.62f;
+    std::vector<eng::SpriteStrip::Part> parts;
+    const float right = look.icon ? 0.f : digit_w;
+    for (int i = 0; i < 6; ++i)
+        parts.push_back(
+            {digits[0], {right - digit_w * float(i), 0}, {h * 66.f / 92.f, h}, look.tint, i == 0});
+    if (look.icon) parts.push_back({look.icon, {digit_w * 1.2f, 0}, {h * 1.1f, h * 1.1f}});
+    return {"Number_" + std::to_string(kind), [look, digits, parts, h, digit_w](eng::Object& o) {
                 eng::World& w = o.world();
                 auto& body = w.create("body", &o);
                 // Numbers of one volley spread a little, so that they do not stack into one.
                 body.set_local_position({w.looks().range(-0.4f, 0.4f), w.looks().range(-0.25f, 0.25f)});
                 auto& text = o.add<Img_Text>();
-                const float h = look.height, digit_w = h * 0.62f;
                 text.Sprite = digits;
-                // One strip draws the digits and the icon. Part i holds the digit of weight 10^i: the
-                // right edge stays, numbers grow left.
                 auto& strip = body.add<eng::SpriteStrip>(kNumberOrder + 1);
-                const float right = look.icon ? 0.f : digit_w;
-                for (int i = 0; i < 6; ++i)
-                    strip.add({text.Sprite[0],
-                               {right - digit_w * float(i), 0},
-                               {h * 66.f / 92.f, h},
-                               look.tint,
-                               i == 0});
-                if (look.icon) strip.add({look.icon, {digit_w * 1.2f, 0}, {h * 1.1f, h * 1.1f}});
+                strip.set_parts(parts);
                 text.Digits = &strip;
                 if (look.bang) {
                     auto& bang = w.create("bang", &body);
