@@ -238,18 +238,29 @@ struct Renderer::Impl {
     unsigned atlas_generation = 1;  // bumped by set_atlas, so remembered lookups are redone
 
     // The world layer's draw list, kept from frame to frame so that it is not allocated again.
-    // A sprite or a strip's part is placed while the list is gathered, when its object has just been
-    // read, so that drawing in sorted order reads the list alone instead of objects all over memory.
+    // Each sprite and strip part is placed while the list is gathered, when its object has just been
+    // read: its quad is finished there, so that drawing in sorted order only copies it into the
+    // batch. A strip's neighbouring parts on one page are one item, as they draw together whatever
+    // else is on the page.
     struct Item {
         Component* what;
-        const AtlasSprite* sprite;
-        Vec2 corners[4];  // on the canvas
-        Color color, flash;
-        int* rank;  // its owner's hint of where it stands in the sorted list
-        int part;
+        int* rank;              // its owner's hint of where it stands in the sorted list
+        unsigned first, quads;  // its quads' vertices in placed_verts, four each
+        int page;
+        Color flash;  // sprites: the hit flash, over the sprite's own alpha
+        float alpha;
         enum Kind : unsigned char { Sprite, Strip, Text } kind;
+    };
+    // What drawing needs of a placed quad when its page is not yet as drawing wants it: the frame
+    // then makes each page ready in drawing order and finds the quads' texture coordinates as it goes.
+    struct Placed {
+        const AtlasSprite* sprite;
         bool on_canvas;  // false: only its page is made ready, as drawing it would
     };
+    std::vector<SDL_Vertex> placed_verts;  // only grows; the first placed_count are this frame's
+    std::size_t placed_count = 0;
+    std::vector<Placed> placed;  // by quad
+    bool pages_settled = true;   // of the frame being gathered
     // What the list sorts by: sorting order, then atlas page (so that a page's sprites batch), then
     // creation order and part. Small, so that sorting moves little.
     struct Key {
@@ -276,8 +287,12 @@ struct Renderer::Impl {
     int out_w = Renderer::kWidth, out_h = Renderer::kHeight;
     std::vector<Rect> clips;
     bool clipped_out = false;
+    // The batch being built: quads of four vertices, the first vert_count of a store that only
+    // grows, so that adding a quad writes it and nothing else. Every batch is quads, so one list of
+    // indices serves them all.
     std::vector<SDL_Vertex> verts;
-    std::vector<int> indices;
+    std::size_t vert_count = 0;
+    std::vector<int> quad_indices;
     SDL_Texture* batch = nullptr;
     bool in_frame = false;
     long long frames = 0;
@@ -335,8 +350,7 @@ struct Renderer::Impl {
     }
 
     void drop_device() {
-        verts.clear();
-        indices.clear();
+        vert_count = 0;
         batch = nullptr;
         device.reset();
         device_failed = false;
@@ -431,7 +445,8 @@ struct Renderer::Impl {
             // Made again with its silhouette: what is batched from the old texture moves to the new
             // one, whose page now fills only the upper part, so that the frame keeps its batches.
             if (batch == old && made) {
-                for (SDL_Vertex& v : verts) v.tex_coord.y *= float(old_h) / float(made->h);
+                for (std::size_t i = 0; i < vert_count; ++i)
+                    verts[i].tex_coord.y *= float(old_h) / float(made->h);
                 batch = made->texture;
             } else if (batch == old) {
                 flush();
@@ -463,16 +478,28 @@ struct Renderer::Impl {
     // -- batching --
 
     void flush() {
-        if (!device || indices.empty()) {
-            verts.clear();
-            indices.clear();
-            return;
+        const std::size_t quads = vert_count / 4;
+        vert_count = 0;
+        if (!device || quads == 0) return;
+        if (quad_indices.size() < quads * 6) {
+            std::size_t q = quad_indices.size() / 6;
+            quad_indices.resize(std::max(quads, 2 * q) * 6);
+            for (; q * 6 < quad_indices.size(); ++q) {
+                int* n = quad_indices.data() + q * 6;
+                const int b = int(q * 4);
+                n[0] = b, n[1] = b + 1, n[2] = b + 2, n[3] = b, n[4] = b + 2, n[5] = b + 3;
+            }
         }
-        SDL_RenderGeometry(device->sdl, batch, verts.data(), int(verts.size()), indices.data(),
-                           int(indices.size()));
+        SDL_RenderGeometry(device->sdl, batch, verts.data(), int(quads * 4), quad_indices.data(),
+                           int(quads * 6));
         ++draw_calls;
-        verts.clear();
-        indices.clear();
+    }
+
+    // Room for `quads` more quads at the end of a vertex store.
+    static SDL_Vertex* room(std::vector<SDL_Vertex>& store, std::size_t used, std::size_t quads) {
+        if (store.size() < used + 4 * quads)
+            store.resize(std::max({std::size_t(1024), 2 * store.size(), used + 4 * quads}));
+        return store.data() + used;
     }
 
     Vec2 px(Vec2 canvas) const { return lb.to_pixels(canvas); }
@@ -486,18 +513,12 @@ struct Renderer::Impl {
             batch = tex;
         }
         const SDL_Color c = to_sdl(color);
-        const std::size_t base = verts.size();
-        verts.resize(base + 4);
-        SDL_Vertex* v = verts.data() + base;
+        SDL_Vertex* v = room(verts, vert_count, 1);
         for (int i = 0; i < 4; ++i) {
             const Vec2 p = px(corners[i]);
             v[i] = {{p.x, p.y}, c, {uv[i].x, uv[i].y}};
         }
-        const std::size_t at = indices.size();
-        indices.resize(at + 6);
-        int* n = indices.data() + at;
-        const int b = int(base);
-        n[0] = b, n[1] = b + 1, n[2] = b + 2, n[3] = b, n[4] = b + 2, n[5] = b + 3;
+        vert_count += 4;
     }
 
     void rect_quad(SDL_Texture* tex, const Rect& dst, float u0, float v0, float u1, float v1, Color color) {
@@ -538,9 +559,10 @@ struct Renderer::Impl {
     };
 
     // A sprite of the world: `at` is where its pivot stands, `size` its world size, scaled and turned
-    // with its object. Fills the item's corners and whether any of it is on the canvas.
-    static void place(Item& it, Vec2 at, Vec2 size, Vec2 pivot, Vec2 scale, float rot, const ToCanvas& view) {
-        const AtlasSprite& a = *it.sprite;
+    // with its object. Writes the quad's corners in window pixels; false when none of it is on the
+    // canvas.
+    bool place(SDL_Vertex* v, const AtlasSprite& a, Vec2 at, Vec2 size, Vec2 pivot, Vec2 scale, float rot,
+               const ToCanvas& view) const {
         const Vec2 own = a.info.size / Camera::kPixelsPerUnit;
         if (size.x <= 0 && size.y <= 0)
             size = own;
@@ -557,13 +579,15 @@ struct Renderer::Impl {
                              (unit[i].y - pivot.y) * size.y * scale.y};
             const Vec2 turned =
                 rot == 0 ? local : Vec2{local.x * cr - local.y * sr, local.x * sr + local.y * cr};
-            it.corners[i] = view(at + turned);
-            lx = std::min(lx, it.corners[i].x);
-            hx = std::max(hx, it.corners[i].x);
-            ly = std::min(ly, it.corners[i].y);
-            hy = std::max(hy, it.corners[i].y);
+            const Vec2 c = view(at + turned);
+            lx = std::min(lx, c.x);
+            hx = std::max(hx, c.x);
+            ly = std::min(ly, c.y);
+            hy = std::max(hy, c.y);
+            const Vec2 p = px(c);
+            v[i].position = {p.x, p.y};
         }
-        it.on_canvas = !(hx < 0 || lx > Renderer::kWidth || hy < 0 || ly > Renderer::kHeight);
+        return !(hx < 0 || lx > Renderer::kWidth || hy < 0 || ly > Renderer::kHeight);
     }
 
     // Whether asking for the page would change nothing: it is up as wanted, or cannot be had.
@@ -573,26 +597,77 @@ struct Renderer::Impl {
         return p.failed || (p.texture && (!with_silhouette || p.flashes));
     }
 
-    void place_sprite(Item& it, SpriteRenderer& s, const ToCanvas& view) {
-        const AtlasSprite* a = it.sprite;
-        const Vec2 pivot = (s.pivot == Vec2{0.5f, 0.5f} && a->info.has_pivot) ? a->info.pivot : s.pivot;
+    // A quad's texture coordinates and colour.
+    static void paint(SDL_Vertex* v, const AtlasSprite& a, const Page& p, SDL_Color c) {
+        const float u0 = float(a.x) / float(p.w), u1 = float(a.x + a.w) / float(p.w);
+        const float v0 = float(a.y) / float(p.h), v1 = float(a.y + a.h) / float(p.h);
+        v[0].tex_coord = {u0, v1}, v[1].tex_coord = {u1, v1}, v[2].tex_coord = {u1, v0},
+        v[3].tex_coord = {u0, v0};
+        for (int i = 0; i < 4; ++i) v[i].color = c;
+    }
+
+    // Keeps the quad just placed at placed_count, unless it is off the canvas with its page already as
+    // drawing would make it. Its colour and texture coordinates are written now when the page is
+    // ready; otherwise the frame finds them as it draws.
+    bool keep(SDL_Vertex* v, const AtlasSprite& a, bool on_canvas, bool with_silhouette, Color color) {
+        const bool settled = page_settled(a.page, with_silhouette);
+        if (!on_canvas && settled) return false;
+        const std::size_t q = placed_count / 4;
+        if (placed.size() <= q) placed.resize(std::max<std::size_t>(256, 2 * placed.size()));
+        placed[q] = {&a, on_canvas};
+        if (settled && device && !device->pages[std::size_t(a.page)].failed)
+            paint(v, a, device->pages[std::size_t(a.page)], to_sdl(color));
+        else
+            for (int i = 0; i < 4; ++i) v[i].color = to_sdl(color);
+        pages_settled = pages_settled && settled;
+        placed_count += 4;
+        return true;
+    }
+
+    void place_sprite(SpriteRenderer& s, const AtlasSprite& a, const ToCanvas& view) {
+        const Vec2 pivot = (s.pivot == Vec2{0.5f, 0.5f} && a.info.has_pivot) ? a.info.pivot : s.pivot;
         const Object::DrawnPose& d = s.object().drawn_pose(pass);
         const Object::Pose& w = d.pose;
         Vec2 scale = w.scale;
         if (s.flip_x) scale.x = -scale.x;
         if (s.flip_y) scale.y = -scale.y;
-        it.color = s.color;
-        it.flash = s.flash;
-        place(it, w.position + d.offset, s.size, pivot, scale, w.rotation, view);
+        SDL_Vertex* v = room(placed_verts, placed_count, 1);
+        const bool on = place(v, a, w.position + d.offset, s.size, pivot, scale, w.rotation, view);
+        const unsigned first = unsigned(placed_count);
+        if (!keep(v, a, on, s.flash.a > 0, s.color)) return;
+        keys.push_back({s.order, a.page, s.draw_seq_, 0, unsigned(items.size())});
+        last_ranks.push_back(s.lookup_.rank);
+        items.push_back({&s, &s.lookup_.rank, first, 1, a.page, s.flash, s.color.a, Item::Sprite});
     }
 
-    void place_part(Item& it, const SpriteStrip::Drawn& p, Color color, const Object::DrawnPose& d,
-                    const ToCanvas& view) {
-        const Object::Pose& w = d.pose;
-        const Vec2 at = w.position + rotate({p.offset.x * w.scale.x, p.offset.y * w.scale.y}, w.rotation);
-        it.color = color;
-        it.flash = colors::clear;
-        place(it, at + d.offset, p.size, {0.5f, 0.5f}, w.scale, w.rotation, view);
+    void place_parts(SpriteStrip& s, const ToCanvas& view) {
+        const Object::DrawnPose* d = nullptr;
+        std::size_t run = SIZE_MAX;  // the item the strip's last kept part joined
+        for (SpriteStrip::Drawn& p : s.drawn_) {
+            const Color color = s.one_alpha_ ? p.color.with_alpha(s.alpha_) : p.color;
+            if (color.a <= 0) continue;
+            if (!p.resolved) {
+                p.sprite = lookup(s.lookups_[std::size_t(p.part)], s.parts_[std::size_t(p.part)].sprite);
+                p.resolved = true;
+            }
+            if (!p.sprite) continue;
+            if (!d) d = &s.object().drawn_pose(pass);
+            const Object::Pose& w = d->pose;
+            const Vec2 at = w.position + rotate({p.offset.x * w.scale.x, p.offset.y * w.scale.y}, w.rotation);
+            SDL_Vertex* v = room(placed_verts, placed_count, 1);
+            const bool on =
+                place(v, *p.sprite, at + d->offset, p.size, {0.5f, 0.5f}, w.scale, w.rotation, view);
+            const unsigned first = unsigned(placed_count);
+            if (!keep(v, *p.sprite, on, false, color)) continue;
+            if (run != SIZE_MAX && items[run].page == p.sprite->page) {
+                ++items[run].quads;
+                continue;
+            }
+            run = items.size();
+            keys.push_back({s.order, p.sprite->page, s.draw_seq_, p.part, unsigned(run)});
+            last_ranks.push_back(p.rank);
+            items.push_back({&s, &p.rank, first, 1, p.sprite->page, colors::clear, 1, Item::Strip});
+        }
     }
 
     // A strip's parts that may draw, read again after they or the atlas changed. A part drawn at
@@ -614,29 +689,52 @@ struct Renderer::Impl {
         s.drawn_atlas_ = atlas_generation;
     }
 
-    void draw_item(const Item& it) {
-        const AtlasSprite& a = *it.sprite;
-        Page* p = page(a.page, it.flash.a > 0);
-        if (!p || !it.on_canvas) return;
-        const float u0 = float(a.x) / float(p->w), u1 = float(a.x + a.w) / float(p->w);
-        const float v0 = float(a.y) / float(p->h), v1 = float(a.y + a.h) / float(p->h);
-        const Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-        quad(p->texture, it.corners, uv, it.color);
-        if (it.flash.a > 0 && p->silhouette >= 0) {
-            const float down = float(p->silhouette) / float(p->h);
-            const Vec2 sil[4] = {{u0, v1 + down}, {u1, v1 + down}, {u1, v0 + down}, {u0, v0 + down}};
-            quad(p->texture, it.corners, sil, it.flash.with_alpha(it.flash.a * it.color.a));
-        }
+    // A sprite's hit flash: its quad again, from the page's silhouette.
+    void flash_quad(const Item& it, const Page& p) {
+        const SDL_Vertex* v = placed_verts.data() + it.first;
+        const float down = float(p.silhouette) / float(p.h);
+        const Color c = it.flash.with_alpha(it.flash.a * it.alpha);
+        if (clipped_out || c.a <= 0) return;
+        SDL_Vertex* f = room(verts, vert_count, 1);
+        const SDL_Color sc = to_sdl(c);
+        for (int i = 0; i < 4; ++i) f[i] = {v[i].position, sc, {v[i].tex_coord.x, v[i].tex_coord.y + down}};
+        vert_count += 4;
     }
 
-    // Lists a placed sprite, unless it is off the canvas with its page already as it would be made.
-    void list(Item& it, int order, long long seq) {
-        if (!it.on_canvas && page_settled(it.sprite->page, it.flash.a > 0)) {
-            items.pop_back();
-            return;
+    // Draws an item whose pages were all ready when it was gathered.
+    void draw_placed(const Item& it) {
+        const Page& p = device->pages[std::size_t(it.page)];
+        if (!p.texture || clipped_out || it.alpha <= 0) return;
+        if (p.texture != batch) {
+            flush();
+            batch = p.texture;
         }
-        keys.push_back({order, it.sprite->page, seq, it.part, unsigned(items.size() - 1)});
-        last_ranks.push_back(*it.rank);
+        std::copy_n(placed_verts.data() + it.first, 4 * it.quads, room(verts, vert_count, it.quads));
+        vert_count += 4 * it.quads;
+        if (it.flash.a > 0 && p.silhouette >= 0) flash_quad(it, p);
+    }
+
+    // Draws an item whose page may not be ready: made ready first, as drawing it asks.
+    void draw_unsettled(const Item& it) {
+        Page* p = page(it.page, it.flash.a > 0);
+        if (!p) return;
+        bool drawn = false;
+        for (unsigned q = 0; q < it.quads; ++q) {
+            const unsigned first = it.first + 4 * q;
+            const Placed& pl = placed[first / 4];
+            if (!pl.on_canvas) continue;
+            SDL_Vertex* v = placed_verts.data() + first;
+            paint(v, *pl.sprite, *p, v[0].color);
+            if (clipped_out || it.alpha <= 0) continue;
+            if (p->texture != batch) {
+                flush();
+                batch = p->texture;
+            }
+            std::copy_n(v, 4, room(verts, vert_count, 1));
+            vert_count += 4;
+            drawn = true;
+        }
+        if (drawn && it.flash.a > 0 && p->silhouette >= 0) flash_quad(it, *p);
     }
 
     static bool before(const Key& a, const Key& b) {
@@ -672,12 +770,33 @@ struct Renderer::Impl {
         last_count = n;
     }
 
+    // Asks for a line of memory ahead of its use. GCC drops a plain __builtin_prefetch whose address
+    // it loaded in the same inlined call, so on x86 the instruction is written out.
+    static void fetch(const void* p) {
+#if defined(__x86_64__) || defined(__i386__)
+        asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
+#else
+        __builtin_prefetch(p);
+#endif
+    }
+
     // The list points all over memory: asking early for the components a few places on, and for
-    // the objects of nearer ones, hides most of the wait for each.
+    // the lines of the objects (and parents) of nearer ones that drawing reads, hides most of the
+    // wait for each.
     template <class T>
     static void ahead(const std::vector<T*>& all, std::size_t n) {
-        if (n + 8 < all.size()) __builtin_prefetch(all[n + 8]);
-        if (n + 4 < all.size()) __builtin_prefetch(&all[n + 4]->object());
+        if (n + 8 < all.size()) fetch(all[n + 8]);
+        if (n + 4 < all.size()) {
+            const Object& o = all[n + 4]->object();
+            fetch(&o.local_pos_);
+            fetch(&o.doomed_);
+            fetch(&o.drawn_pass_);
+        }
+        if (n + 2 < all.size())
+            if (const Object* p = all[n + 2]->object().parent_) {
+                fetch(&p->local_pos_);
+                fetch(&p->drawn_pass_);
+            }
     }
     // What a strip draws is a block of its own: waiting for it strip by strip was a quarter of
     // gathering the floating numbers.
@@ -686,7 +805,7 @@ struct Renderer::Impl {
         const SpriteStrip* s = all[n + 4];
         const char* p = reinterpret_cast<const char*>(s->drawn_.data());
         const std::size_t bytes = std::min<std::size_t>(s->drawn_.size() * sizeof(SpriteStrip::Drawn), 640);
-        for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(p + at);
+        for (std::size_t at = 0; at < bytes; at += 64) fetch(p + at);
     }
 
     void draw_world(Renderer& self) {
@@ -705,20 +824,13 @@ struct Renderer::Impl {
         items.reserve(most);
         keys.reserve(most);
         last_ranks.reserve(most);
+        pages_settled = true;
+        placed_count = 0;
         for (std::size_t n = 0; n < sprites.size(); ++n) {
             ahead(sprites.all, n);
             SpriteRenderer* s = sprites.all[n];
             if (s->object().destroyed() || s->sprite.empty()) continue;
-            if (const AtlasSprite* a = lookup(s->lookup_, s->sprite)) {
-                Item& it = items.emplace_back();
-                it.what = s;
-                it.sprite = a;
-                it.part = 0;
-                it.kind = Item::Sprite;
-                it.rank = &s->lookup_.rank;
-                place_sprite(it, *s, to_canvas);
-                list(it, s->order, s->draw_seq_);
-            }
+            if (const AtlasSprite* a = lookup(s->lookup_, s->sprite)) place_sprite(*s, *a, to_canvas);
         }
         for (std::size_t n = 0; n < strips.size(); ++n) {
             ahead(strips.all, n);
@@ -726,43 +838,24 @@ struct Renderer::Impl {
             SpriteStrip* s = strips.all[n];
             if (s->object().destroyed()) continue;
             if (s->drawn_changes_ != s->changes_ || s->drawn_atlas_ != atlas_generation) read_parts(*s);
-            const Object::DrawnPose* d = nullptr;
-            for (SpriteStrip::Drawn& p : s->drawn_) {
-                const Color color = s->one_alpha_ ? p.color.with_alpha(s->alpha_) : p.color;
-                if (color.a <= 0) continue;
-                if (!p.resolved) {
-                    p.sprite =
-                        lookup(s->lookups_[std::size_t(p.part)], s->parts_[std::size_t(p.part)].sprite);
-                    p.resolved = true;
-                }
-                if (!p.sprite) continue;
-                if (!d) d = &s->object().drawn_pose(pass);
-                Item& it = items.emplace_back();
-                it.what = s;
-                it.sprite = p.sprite;
-                it.part = p.part;
-                it.kind = Item::Strip;
-                it.rank = &p.rank;
-                place_part(it, p, color, *d, to_canvas);
-                list(it, s->order, s->draw_seq_);
-            }
+            place_parts(*s, to_canvas);
         }
         for (WorldText* t : texts)
             if (!t->object().destroyed()) {
                 keys.push_back({t->order, INT_MAX, t->draw_seq_, 0, unsigned(items.size())});
                 last_ranks.push_back(t->drawn_rank_);
-                Item& it = items.emplace_back();
-                it.what = t;
-                it.kind = Item::Text;
-                it.rank = &t->drawn_rank_;
+                items.push_back({t, &t->drawn_rank_, 0, 0, -1, colors::clear, 1, Item::Text});
             }
         sort_keys();
+        const bool settled = pages_settled && device;
         for (const Key& k : keys) {
             const Item& it = items[k.item];
             if (it.kind == Item::Text)
                 guarded("draw", it.what, [&] { static_cast<WorldText*>(it.what)->draw(self, view); });
+            else if (settled)
+                draw_placed(it);
             else
-                guarded("draw", it.what, [&] { draw_item(it); });
+                guarded("draw", it.what, [&] { draw_unsettled(it); });
         }
     }
 

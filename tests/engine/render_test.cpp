@@ -435,6 +435,35 @@ TEST_F(AtlasFrame, EqualOrdersBatchByPageAndAStripDrawsItsParts) {
     EXPECT_TRUE(near(again.at(int(c.x), int(c.y)), 0, 255, 0)) << str(again.at(int(c.x), int(c.y)));
 }
 
+// Neighbouring parts of a strip on one page draw as one run of quads: a part off the canvas, or one
+// on another page (the panel, there only to break the run), between them must not shift which quad
+// lands where. The first picture is drawn while the pages are still being read, the second from
+// pages already up.
+TEST_F(AtlasFrame, AStripsPartsLandEachWhereItStandsAcrossPagesAndTheCanvasEdge) {
+    auto& row = w.create("row").add<SpriteStrip>();
+    row.set_parts({{"red", {-3, 0}, {0.5f, 0.5f}},
+                   {"red", {100, 0}, {0.5f, 0.5f}},
+                   {"panel", {-1, 0}, {0.5f, 0.5f}},
+                   {"red", {1, 0}, {0.5f, 0.5f}},
+                   {"duo", {3, 0}, {0.5f, 0.5f}}});
+    const fs::path png = dir / "frame.png";
+    for (const char* when : {"pages being read", "pages up"}) {
+        ASSERT_TRUE(r.save_png(png.string()));
+        EXPECT_LE(r.draw_calls(), 3) << when << ": the background, then a batch a page";
+        Pixels px(png);
+        ASSERT_TRUE(px.s);
+        auto at = [&](Vec2 world_point) {
+            const Vec2 c = cam.view().world_to_canvas(world_point);
+            return px.at(int(c.x), int(c.y));
+        };
+        EXPECT_TRUE(near(at({-3, 0}), 255, 0, 0)) << when << " " << str(at({-3, 0}));
+        EXPECT_TRUE(near(at({1, 0}), 255, 0, 0)) << when << " " << str(at({1, 0}));
+        EXPECT_TRUE(near(at({3, 0.15f}), 0, 255, 0)) << when << " " << str(at({3, 0.15f}));
+        EXPECT_TRUE(near(at({3, -0.15f}), 0, 0, 255)) << when << " " << str(at({3, -0.15f}));
+        EXPECT_TRUE(near(at({2, 0}), 0x14, 0x1a, 0x2e)) << when << ": nothing between " << str(at({2, 0}));
+    }
+}
+
 // The draw list starts each frame from the last frame's order: whatever changed since (an order,
 // a page, a sprite come or gone) must still land where a fresh sort puts it. A stack of red and
 // green-over-blue sprites on one spot, reshuffled frame after frame: the top one shows.
