@@ -24,6 +24,7 @@
 #include "engine/world.hpp"
 #include "lobby/wallet/game_script_qvn.hpp"
 #include "platform/pref_store.hpp"
+#include "progression/craft/craft.hpp"
 #include "ui/label.hpp"
 
 namespace bot {
@@ -132,6 +133,11 @@ long long holding(const std::string& h, int n) {
         starts("tobuy_zombie") || starts("toupgrade_zombie") || starts("tohire") || starts("tobuy_base"))
         return w->GOLD;
     return -1;
+}
+
+bool pays_gold(const std::string& h, int n) {
+    const GameScript_QVN* w = GameScript_QVN::instance.get();
+    return w && h != "toupgrade_ability_LV" && h != "toupgrade_ability_Gem" && holding(h, n) == w->GOLD;
 }
 
 const core::GameData* record() {
@@ -365,6 +371,7 @@ void Bot::lobby_step() {
         next_claim_ = now() + 30;
     }
     if (t >= next_equip_) {
+        if (craft_weapon()) last_action_ = now();
         if (equip_best_weapon()) last_action_ = now();
         if (upgrade_weapon()) last_action_ = now();
         next_equip_ = now() + 60;
@@ -436,6 +443,7 @@ bool Bot::shop_round() {
         if (last[o.button] != &o) continue;
         const long long have = holding(o.button.handler, o.button.number);
         if (have >= 0 && o.price > have) continue;
+        if (saving_gold() && pays_gold(o.button.handler, o.button.number)) continue;
         if (have == 0) continue;
         double share = have > 0 && o.price > 0 ? double(o.price) / double(have) : 1.0;
         // A stronger lobby zombie pays more but takes as much longer to kill: the hero's own power first.
@@ -497,7 +505,9 @@ static double weapon_rating(int key, int plus) {
     const RefWeapons& w = rows.at(key);
     const double shots = std::max(1, w.W_BULLET);
     const double cycle = shots * std::max(0.05f, w.W_AT_SPEED) + w.W_RELOADTIME;
-    return db->GetDamage_Weapons(key, plus) * shots * (1 + w.W_DOUBLE_PERSENT / 100.0) / cycle;
+    // The flat damage bought with gold comes on top of every shot, as the hero fires it.
+    const double shot = double(db->GetDamage_Weapons(key, plus)) + db->GetData_Ability_Added_Damage_Now();
+    return shot * shots * (1 + w.W_DOUBLE_PERSENT / 100.0) / cycle;
 }
 
 // Raises the hero's weapon a plus level while the upgrade's materials last.
@@ -518,6 +528,94 @@ bool Bot::upgrade_weapon() {
     }
     close_panels();
     return any;
+}
+
+bool Bot::saving_gold() const {
+    const GameScript_QVN* w = GameScript_QVN::instance.get();
+    return saving_for_ > 0 && w && w->GOLD < saving_price_;
+}
+
+// Crafts the best gun the craft grid offers when it fights a quarter better than any gun held. One
+// whose materials are held but not its gold is saved for, up to three quarters of an hour, and
+// then not again for half an hour.
+bool Bot::craft_weapon() {
+    const core::GameData* r = record();
+    const GameScript_QVN* w = GameScript_QVN::instance.get();
+    if (!r || !w) return false;
+    const double t = now();
+    if (saving_for_ > 0 && t >= saving_until_) {
+        saving_for_ = 0;
+        saving_again_at_ = t + 1800;
+    }
+    double owned = weapon_rating(r->Weapon_Equiped.at(0), r->Weapon_Equiped_Plus.at(0));
+    for (int slot = 1; slot < 50; ++slot)
+        owned = std::max(owned, weapon_rating(r->Weapon_Inven.at(std::size_t(slot)),
+                                              r->Weapon_Inven_Plus.at(std::size_t(slot))));
+    if (!tap("selectbot", 9, 0.3)) return false;
+    std::vector<int> cells;
+    auto collect = [&] {
+        for (auto& b : driver_.shown_buttons())
+            if (b.handler == "craft_btn" && std::find(cells.begin(), cells.end(), b.number) == cells.end())
+                cells.push_back(b.number);
+    };
+    collect();
+    if (cells.empty()) {
+        std::vector<Step> tabs;
+        for (auto& b : driver_.shown_buttons())
+            if (b.reachable && b.handler.rfind("SelectInven_", 0) == 0 && !avoided(b.handler))
+                tabs.push_back({b.handler, b.number});
+        for (const Step& s : tabs)
+            if (cells.empty() && tap(s.handler, s.number, 0.2)) collect();
+    }
+    if (std::getenv("LW_BOT_DEBUG")) {
+        std::string seen;
+        for (int key : cells) seen += fmt::format(" {}:{:.0f}", key, weapon_rating(key, 0));
+        fmt::print(out_, "  craft grid (owned {:.0f}):{}\n", owned, seen);
+    }
+    int best = 0;
+    double best_rating = owned * 1.25;
+    bool best_materials = false;
+    for (int key : cells) {
+        const double v = weapon_rating(key, 0);
+        if (v <= best_rating) continue;
+        const craft::Recipe recipe = craft::weapon_recipe(key);
+        bool materials = true;
+        for (std::size_t m = 0; m < 3; ++m)
+            if (w->Now_Material(recipe.material[m]) < recipe.count[m]) materials = false;
+        if (!materials) continue;
+        best = key, best_rating = v, best_materials = materials;
+    }
+    bool crafted = false;
+    if (best > 0 && best_materials) {
+        const craft::Recipe recipe = craft::weapon_recipe(best);
+        if (w->GOLD >= recipe.gold) {
+            const int made = r->Infor_Dev_Weapon;
+            if (!shown("craft_btn", best)) {
+                app::ScriptLine open{0, {"open", "craft_btn", std::to_string(best)}, "open"};
+                try {
+                    driver_.execute(open);
+                } catch (const std::exception&) {
+                }
+            }
+            if (tap("craft_btn", best, 0.3) && tap("tocraft", 0, 0.5)) {
+                dismiss_popups();
+                const core::GameData* after = record();
+                crafted = after && after->Infor_Dev_Weapon > made;
+            }
+            if (crafted) {
+                ++purchases_;
+                ++bought_["tocraft"];
+                saving_for_ = 0;
+                note(fmt::format("crafted weapon {}", best));
+            }
+        } else if (saving_for_ != best && t >= saving_again_at_) {
+            saving_for_ = best;
+            saving_price_ = recipe.gold;
+            saving_until_ = t + 2700;
+        }
+    }
+    close_panels();
+    return crafted;
 }
 
 bool Bot::equip_best_weapon() {

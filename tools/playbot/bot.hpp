@@ -76,6 +76,8 @@ class Bot {
     void scan(std::vector<Step>& path, int depth, std::vector<Offer>& offers, std::set<Step>& known);
     bool go_to(const std::vector<Step>& path);
     bool equip_best_weapon();
+    bool craft_weapon();
+    bool saving_gold() const;
     bool upgrade_weapon();
     bool claim_rewards();
     bool try_battle();
@@ -95,6 +97,10 @@ class Bot {
     double last_action_ = 0, longest_gap_ = 0, longest_gap_at_ = 0;
     double next_shop_ = 0, next_claim_ = 0, next_equip_ = 0, next_full_scan_ = 0;
     std::vector<Offer> offers_;  // what the last scan found
+    // A better gun whose materials are held but whose gold is not: gold waits for it a while.
+    int saving_for_ = 0;
+    long long saving_price_ = 0;
+    double saving_until_ = 0, saving_again_at_ = 0;
     int scanned_level_ = -1;
     int purchases_ = 0, battles_ = 0, wins_ = 0, claims_ = 0;
     int seen_level_ = 0, best_defense_ = 0;
