@@ -348,11 +348,11 @@ class AnimationSystem {
     // A player's slot is its index in the list, kept up to date as the list closes its gaps.
     template <class P>
     int add(P& player) {
-        players_.push_back(
-            {&player, &player.object(), &player.slot_, [](Component* c, Object& o, const Time& t) {
-                 auto* p = static_cast<P*>(c);
-                 p->tick(o, p->unscaled_time ? t.unscaled_delta : t.delta);
-             }});
+        players_.push_back({&player, &player.object(), &player.player_, &player.slot_,
+                            [](Component* c, Object& o, const Time& t) {
+                                auto* p = static_cast<P*>(c);
+                                p->tick(o, p->unscaled_time ? t.unscaled_delta : t.delta);
+                            }});
         return int(players_.size()) - 1;
     }
     void remove(const Component& player, int slot) {
@@ -366,6 +366,7 @@ class AnimationSystem {
     struct Entry {
         Component* player;
         Object* object;  // the player's, which a component never changes
+        const detail::Playback* playback;
         int* slot;
         void (*tick)(Component*, Object&, const Time&);
     };
@@ -375,10 +376,38 @@ class AnimationSystem {
         if (gaps_) close_gaps();
         const std::size_t n = players_.size();
         for (std::size_t i = 0; i < n; ++i) {
+            if (i + kFar < n) ask_early(players_[i + kFar]);
+            if (i + kNear < n) ask_for_parts(players_[i + kNear]);
             const Entry e = players_[i];
             if (!e.player || e.object->destroyed()) continue;
             guarded("animation", e.player, [&] { e.tick(e.player, *e.object, world_.time()); });
         }
+    }
+    // A thousand players of loot and numbers each sit in memory of their own, and so do their
+    // objects and the parts they pose: the step asks for a player and its object some places
+    // ahead, and for the first part it poses once that player has arrived, so that it seldom
+    // waits. GCC drops a plain __builtin_prefetch of an address it loaded in the same inlined
+    // call, so on x86 the instruction is written out.
+    static constexpr std::size_t kFar = 8, kNear = 3;
+    static void fetch(const void* p) {
+#if defined(__x86_64__) || defined(__i386__)
+        asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
+#else
+        __builtin_prefetch(p);
+#endif
+    }
+    static void ask_early(const Entry& e) {
+        if (!e.player) return;
+        const auto* pb = reinterpret_cast<const char*>(e.playback);
+        const auto* o = reinterpret_cast<const char*>(e.object);
+        fetch(reinterpret_cast<const char*>(e.player) + 64);
+        for (int line = 0; line < 3; ++line) fetch(pb + line * 64);
+        for (int line = 2; line < 5; ++line) fetch(o + line * 64);
+    }
+    static void ask_for_parts(const Entry& e) {
+        if (!e.player) return;
+        if (const Object* t = e.playback->few_[0].target) fetch(reinterpret_cast<const char*>(t) + 64);
+        if (const SpriteStrip* s = e.playback->fade_.strip) fetch(s);
     }
     void close_gaps() {
         std::size_t out = 0;

@@ -24,6 +24,7 @@
 
 namespace eng {
 
+class AnimationSystem;
 class SpriteRenderer;
 class SpriteStrip;
 
@@ -114,6 +115,7 @@ class Playback {
     long long serial = 0;  // counts starts, so a handler that restarts playback is noticed
 
   private:
+    friend class eng::AnimationSystem;
     // What an alpha track fades, found under its target while nothing has left the target. The
     // first sprite and strip sit here, the rest (a rig fading whole) in `rest`.
     struct Faded {

@@ -520,12 +520,13 @@ void World::run_routines(bool end_of_frame) {
 
 void World::run_destruction() {
     // One pass that keeps the waiting in order: erasing each due one would move the rest each time.
+    // Only a due one's life is looked at: a thousand numbers wait at once, each life on a line of
+    // its own, and one that went early is dropped when it falls due.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < timed_destroy_.size(); ++i) {
         auto& entry = timed_destroy_[i];
-        if (!entry.second) continue;
         if (time_.time >= entry.first) {
-            destroy(*entry.second);  // never adds to the waiting list: it has no delay
+            if (Object* o = entry.second.get()) destroy(*o);  // never adds to the waiting list: no delay
             continue;
         }
         if (kept != i) timed_destroy_[kept] = std::move(entry);
