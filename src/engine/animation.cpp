@@ -386,8 +386,8 @@ class AnimationSystem {
     // A thousand players of loot and numbers each sit in memory of their own, and so do their
     // objects and the parts they pose: the step asks for a player and its object some places
     // ahead, and for the first part it poses once that player has arrived, so that it seldom
-    // waits. GCC drops a plain __builtin_prefetch of an address it loaded in the same inlined
-    // call, so on x86 the instruction is written out.
+    // waits. On x86 the instruction is written out, as the draw list's is, so that the compiler
+    // keeps it.
     static constexpr std::size_t kFar = 8, kNear = 3;
     static void fetch(const void* p) {
 #if defined(__x86_64__) || defined(__i386__)
