@@ -785,7 +785,12 @@ struct Renderer::Impl {
     // wait for each.
     template <class T>
     static void ahead(const std::vector<T*>& all, std::size_t n) {
-        if (n + 8 < all.size()) fetch(all[n + 8]);
+        if (n + 8 < all.size()) {
+            // The whole component: what drawing reads of it spans several lines.
+            const char* c = reinterpret_cast<const char*>(all[n + 8]);
+            for (std::size_t at = 0; at < sizeof(T); at += 64) fetch(c + at);
+            fetch(c + sizeof(T) - 1);
+        }
         if (n + 4 < all.size()) {
             const Object& o = all[n + 4]->object();
             fetch(&o.local_pos_);
