@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/log.hpp"
+#include "engine/prefetch.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
 
@@ -386,28 +387,20 @@ class AnimationSystem {
     // A thousand players of loot and numbers each sit in memory of their own, and so do their
     // objects and the parts they pose: the step asks for a player and its object some places
     // ahead, and for the first part it poses once that player has arrived, so that it seldom
-    // waits. On x86 the instruction is written out, as the draw list's is, so that the compiler
-    // keeps it.
+    // waits.
     static constexpr std::size_t kFar = 8, kNear = 3;
-    static void fetch(const void* p) {
-#if defined(__x86_64__) || defined(__i386__)
-        asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
-#else
-        __builtin_prefetch(p);
-#endif
-    }
     static void ask_early(const Entry& e) {
         if (!e.player) return;
         const auto* pb = reinterpret_cast<const char*>(e.playback);
         const auto* o = reinterpret_cast<const char*>(e.object);
-        fetch(reinterpret_cast<const char*>(e.player) + 64);
-        for (int line = 0; line < 3; ++line) fetch(pb + line * 64);
-        for (int line = 2; line < 5; ++line) fetch(o + line * 64);
+        prefetch(reinterpret_cast<const char*>(e.player) + 64);
+        for (int line = 0; line < 3; ++line) prefetch(pb + line * 64);
+        for (int line = 2; line < 5; ++line) prefetch(o + line * 64);
     }
     static void ask_for_parts(const Entry& e) {
         if (!e.player) return;
-        if (const Object* t = e.playback->few_[0].target) fetch(reinterpret_cast<const char*>(t) + 64);
-        if (const SpriteStrip* s = e.playback->fade_.strip) fetch(s);
+        if (const Object* t = e.playback->few_[0].target) prefetch(reinterpret_cast<const char*>(t) + 64);
+        if (const SpriteStrip* s = e.playback->fade_.strip) prefetch(s);
     }
     void close_gaps() {
         std::size_t out = 0;

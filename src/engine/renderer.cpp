@@ -16,6 +16,7 @@
 #include "engine/camera.hpp"
 #include "engine/debug_gui.hpp"
 #include "engine/log.hpp"
+#include "engine/prefetch.hpp"
 #include "engine/sprite.hpp"
 #include "engine/text.hpp"
 #include "engine/world.hpp"
@@ -770,16 +771,6 @@ struct Renderer::Impl {
         last_count = n;
     }
 
-    // Asks for a line of memory ahead of its use. GCC drops a plain __builtin_prefetch whose address
-    // it loaded in the same inlined call, so on x86 the instruction is written out.
-    static void fetch(const void* p) {
-#if defined(__x86_64__) || defined(__i386__)
-        asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
-#else
-        __builtin_prefetch(p);
-#endif
-    }
-
     // The list points all over memory: asking early for the components a few places on, and for
     // the lines of the objects (and parents) of nearer ones that drawing reads, hides most of the
     // wait for each.
@@ -788,19 +779,19 @@ struct Renderer::Impl {
         if (n + 8 < all.size()) {
             // The whole component: what drawing reads of it spans several lines.
             const char* c = reinterpret_cast<const char*>(all[n + 8]);
-            for (std::size_t at = 0; at < sizeof(T); at += 64) fetch(c + at);
-            fetch(c + sizeof(T) - 1);
+            for (std::size_t at = 0; at < sizeof(T); at += 64) prefetch(c + at);
+            prefetch(c + sizeof(T) - 1);
         }
         if (n + 4 < all.size()) {
             const Object& o = all[n + 4]->object();
-            fetch(&o.local_pos_);
-            fetch(&o.doomed_);
-            fetch(&o.drawn_pass_);
+            prefetch(&o.local_pos_);
+            prefetch(&o.doomed_);
+            prefetch(&o.drawn_pass_);
         }
         if (n + 2 < all.size())
             if (const Object* p = all[n + 2]->object().parent_) {
-                fetch(&p->local_pos_);
-                fetch(&p->drawn_pass_);
+                prefetch(&p->local_pos_);
+                prefetch(&p->drawn_pass_);
             }
     }
     // What a strip draws is a block of its own: waiting for it strip by strip was a quarter of
@@ -810,7 +801,7 @@ struct Renderer::Impl {
         const SpriteStrip* s = all[n + 4];
         const char* p = reinterpret_cast<const char*>(s->drawn_.data());
         const std::size_t bytes = std::min<std::size_t>(s->drawn_.size() * sizeof(SpriteStrip::Drawn), 640);
-        for (std::size_t at = 0; at < bytes; at += 64) fetch(p + at);
+        for (std::size_t at = 0; at < bytes; at += 64) prefetch(p + at);
     }
 
     void draw_world(Renderer& self) {
