@@ -680,8 +680,9 @@ struct Renderer::Impl {
             const SpriteStrip::Part& p = s.parts_[i];
             if (!p.shown || p.sprite.empty()) continue;
             SpriteStrip::Drawn& d = s.drawn_.emplace_back();
-            d = {nullptr, p.offset, p.size, p.color, int(i), -1, false};
-            if (p.color.a > 0) {
+            const Color color = s.one_alpha_ ? p.color.with_alpha(s.alpha_) : p.color;
+            d = {nullptr, p.offset, p.size, color, int(i), -1, false};
+            if (color.a > 0) {
                 d.sprite = lookup(s.lookups_[i], p.sprite);
                 d.resolved = true;
             }
@@ -1160,11 +1161,12 @@ void SpriteRenderer::on_disable() {
 
 void SpriteStrip::set_parts(std::vector<Part> parts) {
     parts_ = std::move(parts);
-    one_alpha_ = false;
+    one_alpha_ = alpha_unwritten_ = false;
     ++changes_;
 }
 
 void SpriteStrip::add(Part part) {
+    if (alpha_unwritten_) write_alpha();
     parts_.push_back(std::move(part));
     one_alpha_ = false;
     ++changes_;
@@ -1191,15 +1193,20 @@ void SpriteStrip::set_shown(std::size_t part, bool shown) {
 }
 
 void SpriteStrip::set_color(std::size_t part, Color color) {
+    if (alpha_unwritten_) write_alpha();
     at(part).color = color;
     one_alpha_ = false;
     ++changes_;
 }
 
 void SpriteStrip::set_alpha(float alpha) {
-    for (Part& p : parts_) p.color.a = alpha;
     alpha_ = alpha;
-    one_alpha_ = true;
+    one_alpha_ = alpha_unwritten_ = true;
+}
+
+void SpriteStrip::write_alpha() const {
+    for (Part& p : parts_) p.color.a = alpha_;
+    alpha_unwritten_ = false;
 }
 
 void SpriteStrip::on_enable() { world().service<Renderer>().impl_->strips.insert(this); }

@@ -73,14 +73,18 @@ class SpriteStrip : public Component {
 
     int order = 0;
 
-    const std::vector<Part>& parts() const { return parts_; }
+    const std::vector<Part>& parts() const {
+        if (alpha_unwritten_) write_alpha();
+        return parts_;
+    }
     void set_parts(std::vector<Part> parts);
     void add(Part part);
     // Out-of-range parts throw std::out_of_range.
     void set_sprite(std::size_t part, const std::string& name);
     void set_shown(std::size_t part, bool shown);
     void set_color(std::size_t part, Color color);
-    // Every part's alpha.
+    // Every part's alpha. A fade sets it each frame while the parts are seldom read, so the parts
+    // take it when they are next read or changed.
     void set_alpha(float alpha);
 
     void on_enable() override;
@@ -99,14 +103,16 @@ class SpriteStrip : public Component {
         bool resolved;  // sprite has been looked up: a part first drawn at alpha 0 waits for it
     };
     Part& at(std::size_t part);
+    void write_alpha() const;
 
     long long draw_seq_ = next_draw_seq();
     int draw_slot_ = -1;  // where the renderer lists it while it draws
     unsigned changes_ = 1, drawn_changes_ = 0, drawn_atlas_ = 0;
     bool one_alpha_ = false;  // every part's alpha is alpha_, set since the parts were last read
+    mutable bool alpha_unwritten_ = false;  // alpha_ is not yet in the parts' colours
     float alpha_ = 1;
     std::vector<Drawn> drawn_;
-    std::vector<Part> parts_;
+    mutable std::vector<Part> parts_;
     std::vector<detail::SpriteLookup> lookups_;  // by part, kept by the renderer
 };
 

@@ -288,6 +288,26 @@ TEST_F(AnimationTest, AlphaFadesEverySpriteAndStripBelowItsPartAndForgetsWhatLef
     EXPECT_NEAR(bang_sprite.color.a, 0.75f, 1e-4f);
 }
 
+// A strip's fade is written into its parts only when they are next read or changed: a part
+// tinted or added after the fade, or parts replaced, keep their own colours and the rest the fade.
+TEST_F(AnimationTest, AStripsFadeReachesItsPartsWhenTheyAreReadOrChanged) {
+    auto& strip = w.create("row").add<SpriteStrip>();
+    strip.set_parts({{"d0", {}, {1, 1}}, {"d1", {}, {1, 1}}});
+    strip.set_alpha(0.5f);
+    strip.set_color(0, colors::black);
+    EXPECT_EQ(strip.parts()[0].color, colors::black);
+    EXPECT_EQ(strip.parts()[1].color.a, 0.5f);
+    strip.set_alpha(0.25f);
+    strip.add({"d2", {}, {1, 1}});
+    ASSERT_EQ(strip.parts().size(), 3u);
+    EXPECT_EQ(strip.parts()[0].color.a, 0.25f);
+    EXPECT_EQ(strip.parts()[1].color.a, 0.25f);
+    EXPECT_EQ(strip.parts()[2].color.a, 1.f);
+    strip.set_alpha(0.1f);
+    strip.set_parts({{"d3", {}, {1, 1}}});
+    EXPECT_EQ(strip.parts()[0].color.a, 1.f);
+}
+
 // A fade that holds its value sets it once: an alpha set by other code in between stands, and the
 // held value reaches the parts again when the clip starts over or its parts are found again.
 TEST_F(AnimationTest, AHeldFadeSetsItsValueOnceUntilItRestartsOrItsPartsChange) {
