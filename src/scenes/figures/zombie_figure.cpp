@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/animation.hpp"
@@ -310,12 +312,23 @@ eng::Object& build_zombie_figure(eng::World& world, eng::Object& parent, int key
         gear.emplace_back("body/plates");
     }
 
-    eng::Clip walk = poser.walk(k.runner), hit = poser.hit(), attack = poser.attack(), death = poser.death();
-    for (eng::Clip* c : {&walk, &hit, &attack}) add_gear_fade(*c, gear, false);
-    add_gear_fade(death, gear, true);
+    // Every zombie of a kind moves alike, so they share its clips rather than each holding some
+    // forty tracks of its own for the animation step to read.
+    static std::map<std::pair<int, bool>, std::array<std::shared_ptr<const eng::Clip>, 4>> made;
+    auto& clips = made[{key, boss}];
+    if (!clips[0]) {
+        eng::Clip walk = poser.walk(k.runner), hit = poser.hit(), attack = poser.attack(),
+                  death = poser.death();
+        for (eng::Clip* c : {&walk, &hit, &attack}) add_gear_fade(*c, gear, false);
+        add_gear_fade(death, gear, true);
+        clips = {std::make_shared<const eng::Clip>(std::move(walk)),
+                 std::make_shared<const eng::Clip>(std::move(hit)),
+                 std::make_shared<const eng::Clip>(std::move(attack)),
+                 std::make_shared<const eng::Clip>(std::move(death))};
+    }
 
     auto& anim = parent.add<eng::Animator>();
-    anim.add(std::move(walk)).add(std::move(hit)).add(std::move(attack)).add(std::move(death));
+    for (const auto& c : clips) anim.add(c);
     anim.state("walk", {}, walk_speed).state("hit").state("attack").state("death");
     for (const char* from : {"walk", "hit", "attack"}) {
         anim.on_trigger(from, "hit", "hit");
