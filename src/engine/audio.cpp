@@ -147,10 +147,10 @@ struct Audio::Impl {
                bool loop) {
         const Sound& s = load(clip);
         if (!s.readable) return;
+        const double ends = loop ? kForever : now() + s.seconds;
+        if (one_shot && changes_nothing(clip, source, scale, group, ends)) return;
         if (one_shot) drop_oldest_beyond_cap(clip);
-        Live v{
-            next_id++, std::string(clip), source, scale, group, one_shot, loop ? kForever : now() + s.seconds,
-            -1};
+        Live v{next_id++, std::string(clip), source, scale, group, one_shot, ends, -1};
         if (device) {
             // Every channel busy: the sound goes unheard but still counts as playing.
             const int ch = free_channel();
@@ -164,6 +164,23 @@ struct Audio::Impl {
             }
         }
         voices.push_back(std::move(v));
+    }
+
+    // Whether a one-shot would only stand in for one just like it: with the clip at its cap and
+    // every voice of it the same sound from the same source, started in this same frame, stopping
+    // the oldest to start the newest leaves what is heard as it was (in a fight whose channels are
+    // all taken, the burst's voices are unheard alike). A burst of five hundred pickups plays one
+    // coin each; all but the first few would stop and start a channel, or look for one, for nothing.
+    bool changes_nothing(std::string_view clip, const AudioSource* source, float scale, SoundGroup group,
+                         double ends) const {
+        const double t = now();
+        int same = 0;
+        for (const Live& v : voices) {
+            if (!v.one_shot || v.clip != clip || t >= v.ends) continue;
+            if (v.source != source || v.scale != scale || v.group != group || v.ends != ends) return false;
+            ++same;
+        }
+        return same >= kMaxSameClip;
     }
 
     // Makes room for one more one-shot of the clip by stopping its oldest, so the newest is heard.

@@ -184,6 +184,40 @@ TEST_P(AudioTest, RapidFireKeepsOnlyTheNewestFewOfOneClip) {
     EXPECT_EQ(audio.playing().size(), 6u);
 }
 
+TEST_P(AudioTest, ABurstInOneFrameEndsAsTheSameNewestFour) {
+    World w;
+    Audio& audio = w.service<Audio>();
+    Object& root = w.create("root");
+    auto& gun = root.add<AudioSource>();
+    auto heard = [&] {
+        std::vector<std::pair<const AudioSource*, float>> out;
+        for (auto& v : audio.playing())
+            if (v.clip == "shot") out.push_back({v.source, v.volume});
+        return out;
+    };
+    w.frame(0.1);
+    for (int i = 0; i < 10; ++i) gun.play_one_shot("shot", 0.3f);
+    gun.play_one_shot("shot", 0.8f);  // unlike the others, so it still takes the oldest's place
+    audio.play("shot", 0.3f);         // nor is a sound of no source the same
+    const auto mixed = heard();
+    ASSERT_EQ(mixed.size(), 4u);
+    EXPECT_NEAR(mixed[2].second, 0.8f, 0.01f);
+    EXPECT_EQ(mixed[3].first, nullptr);
+    for (int i = 0; i < 5; ++i) gun.play_one_shot("shot", 0.3f);
+    ASSERT_EQ(heard().size(), 4u);
+    for (auto& [source, volume] : heard()) {
+        EXPECT_EQ(source, &gun);
+        EXPECT_NEAR(volume, 0.3f, 0.01f);
+    }
+    // A frame later the same sound ends later: it replaces one of the burst instead of being dropped.
+    w.frame(0.01);
+    gun.play_one_shot("shot", 0.3f);
+    EXPECT_EQ(heard().size(), 4u);
+    w.frame(0.3);
+    w.frame(0.195);  // past the burst's end (half a second on), short of the later one's
+    EXPECT_EQ(heard().size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, AudioTest, ::testing::Values("dummy", "no-such-driver"));
 
 }  // namespace

@@ -37,6 +37,9 @@ bool ClipPlayer::play_from(const std::vector<std::string>& list, int n) {
     const bool stacked = r.started >= 0 && now - r.started < kRepeatGap;
     const float volume = stacked || int(r.ends.size()) >= kMaxVoices ? kLayerVolume : 1.f;
     r.started = now;
+    // Only whether kMaxVoices are still sounding is asked, and one clip's voices end in the order they
+    // began: the latest kMaxVoices ends answer it, however many pickups of a burst came before.
+    if (int(r.ends.size()) >= kMaxVoices) r.ends.erase(r.ends.begin());
     r.ends.push_back(now + std::max(0.05, audio.clip_seconds(name)));
     if (auto* source = object().get<eng::AudioSource>())
         source->play_one_shot(name, volume);
