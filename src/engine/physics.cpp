@@ -363,6 +363,9 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         b2Body* target = nullptr;
         if (f.owner) {
             target = f.owner->b2;
+            // A body that moved alone goes back into Box2D's step with its first shape, at once, so
+            // that a query before the next step finds it.
+            if (!target->IsEnabled()) target->SetEnabled(true);
             f.owner->mass_dirty = true;
         } else {
             b2BodyDef bd;
@@ -448,7 +451,17 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
                 l->target.reset();
             }
         }
+        // A dynamic body with no shape touches nothing: loot in flight is most of them. Box2D would
+        // make each an island of its own every step; it sits out of Box2D's step instead and moves
+        // here, by the very sums Box2D's solver does for a body alone.
+        for (auto& l : bodies) {
+            const bool lone =
+                l->b2->GetType() == b2_dynamicBody && !l->b2->GetFixtureList() && !l->b2->GetJointList();
+            if (lone == l->b2->IsEnabled()) l->b2->SetEnabled(!lone);
+        }
         b2.Step(kStep, 8, 3);
+        for (auto& l : bodies)
+            if (!l->b2->IsEnabled()) move_alone(*l->b2);
         for (auto& l : bodies) {
             if (l->restore) {
                 l->b2->SetLinearVelocity(l->kept_velocity);
@@ -463,6 +476,31 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         }
         find_trigger_contacts();
         deliver_all();
+    }
+
+    // One step of a body with no shape, no contact and no joint, as Box2D's island solver moves it:
+    // gravity and damping on the velocity, the same cap on one step's motion, then the position.
+    void move_alone(b2Body& b) const {
+        const float h = kStep;
+        const float mass = b.GetMass();
+        const float inv_mass = mass > 0 ? 1.0f / mass : 0.0f;
+        b2Vec2 v = b.GetLinearVelocity();
+        float w = b.GetAngularVelocity();
+        v += h * inv_mass * (b.GetGravityScale() * mass * b2.GetGravity() + b2Vec2(0, 0));
+        v *= 1.0f / (1.0f + h * b.GetLinearDamping());
+        w *= 1.0f / (1.0f + h * b.GetAngularDamping());
+        const b2Vec2 translation = h * v;
+        if (b2Dot(translation, translation) > b2_maxTranslationSquared)
+            v *= b2_maxTranslation / translation.Length();
+        const float rotation = h * w;
+        if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
+        b2Vec2 c = b.GetWorldCenter();
+        float a = b.GetAngle();
+        c += h * v;
+        a += h * w;
+        b.SetLinearVelocity(v);
+        b.SetAngularVelocity(w);
+        b.SetTransform(c - b2Mul(b2Rot(a), b.GetLocalCenter()), a);
     }
 
     // ---- trigger contacts ----

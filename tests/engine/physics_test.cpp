@@ -5,6 +5,7 @@
 
 #include "engine/clean_log.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/log.hpp"
@@ -278,6 +279,36 @@ TEST_F(PhysicsTest, APushChangesVelocityByForceTimesTwoHundredthsOverMass) {
     run(w2, 60);
     EXPECT_NEAR(light.velocity().x, 0.75f, 0.02f);
     EXPECT_NEAR(heavy.velocity().x, 0.75f, 0.02f);
+}
+
+TEST_F(PhysicsTest, ABodyWithNoShapeFliesExactlyAsOneWithAShape) {
+    World w;
+    auto flier = [&](const char* name, bool shaped) -> Body& {
+        Object& o = w.create(name);
+        o.set_position({1, 2});
+        auto& b = o.add<Body>();
+        b.mass = 2;
+        b.gravity_scale = 1.5f;
+        b.linear_damping = 0.3f;
+        b.set_velocity({2, 6});
+        b.set_angular_velocity(90);
+        if (shaped) o.add<CircleCollider>(0.2f).is_trigger = true;
+        return b;
+    };
+    Body& alone = flier("alone", false);
+    Body& shaped = flier("shaped", true);
+    for (int i = 0; i < 40; ++i) {
+        run(w, 1);
+        ASSERT_EQ(alone.object().position(), shaped.object().position()) << "frame " << i;
+        ASSERT_EQ(alone.object().rotation(), shaped.object().rotation()) << "frame " << i;
+        ASSERT_EQ(alone.velocity(), shaped.velocity()) << "frame " << i;
+    }
+    // Given a shape, it is found at once, before the next step.
+    auto& late = alone.object().add<CircleCollider>(0.2f);
+    const auto found = w.service<Physics>().overlap_point(alone.object().position());
+    EXPECT_NE(std::find(found.begin(), found.end(), &late), found.end());
+    run(w, 1);
+    EXPECT_EQ(alone.object().position(), shaped.object().position());
 }
 
 TEST_F(PhysicsTest, ABodySwitchedOffLeavesItsCollidersStandingStill) {
