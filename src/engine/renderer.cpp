@@ -553,10 +553,9 @@ struct Renderer::Impl {
     struct ToCanvas {
         Rect r;
         explicit ToCanvas(const CameraView& v) : r(v.rect()) {}
-        Vec2 operator()(Vec2 p) const {
-            return {(p.x - r.x) / r.w * CameraView::kCanvasWidth,
-                    (p.y - r.y) / r.h * CameraView::kCanvasHeight};
-        }
+        float x(float wx) const { return (wx - r.x) / r.w * CameraView::kCanvasWidth; }
+        float y(float wy) const { return (wy - r.y) / r.h * CameraView::kCanvasHeight; }
+        Vec2 operator()(Vec2 p) const { return {x(p.x), y(p.y)}; }
     };
 
     // A sprite of the world: `at` is where its pivot stands, `size` its world size, scaled and turned
@@ -571,6 +570,25 @@ struct Renderer::Impl {
             size.x = size.y * own.x / own.y;
         else if (size.y <= 0)
             size.y = size.x * own.y / own.x;
+        if (rot == 0) {
+            // Upright, the four corners stand on two columns and two rows: each is found once, by the
+            // same arithmetic as the turned corners below, so the quad is the same to the bit.
+            const float x0 = view.x(at.x + (0.f - pivot.x) * size.x * scale.x);
+            const float x1 = view.x(at.x + (1.f - pivot.x) * size.x * scale.x);
+            const float y0 = view.y(at.y + (0.f - pivot.y) * size.y * scale.y);
+            const float y1 = view.y(at.y + (1.f - pivot.y) * size.y * scale.y);
+            const float px0 = lb.offset.x + x0 * lb.scale, px1 = lb.offset.x + x1 * lb.scale;
+            const float py0 = lb.offset.y + (Renderer::kHeight - y0) * lb.scale;
+            const float py1 = lb.offset.y + (Renderer::kHeight - y1) * lb.scale;
+            v[0].position = {px0, py0};
+            v[1].position = {px1, py0};
+            v[2].position = {px1, py1};
+            v[3].position = {px0, py1};
+            // Folded as below, so that a corner that is not a number leaves the quad off the canvas.
+            const float lx = std::min(std::min(1e30f, x0), x1), hx = std::max(std::max(-1e30f, x0), x1);
+            const float ly = std::min(std::min(1e30f, y0), y1), hy = std::max(std::max(-1e30f, y0), y1);
+            return !(hx < 0 || lx > Renderer::kWidth || hy < 0 || ly > Renderer::kHeight);
+        }
         static constexpr Vec2 unit[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         // The turn's sine and cosine once for the four corners, as rotate() would find them.
         const float r = rot * kDegToRad, cr = rot == 0 ? 1 : std::cos(r), sr = rot == 0 ? 0 : std::sin(r);
@@ -602,9 +620,12 @@ struct Renderer::Impl {
     static void paint(SDL_Vertex* v, const AtlasSprite& a, const Page& p, SDL_Color c) {
         const float u0 = float(a.x) / float(p.w), u1 = float(a.x + a.w) / float(p.w);
         const float v0 = float(a.y) / float(p.h), v1 = float(a.y + a.h) / float(p.h);
-        v[0].tex_coord = {u0, v1}, v[1].tex_coord = {u1, v1}, v[2].tex_coord = {u1, v0},
-        v[3].tex_coord = {u0, v0};
-        for (int i = 0; i < 4; ++i) v[i].color = c;
+        // Each vertex's colour beside its coordinates: the four colours written as one had the
+        // compiler build them on the stack and read them back whole, a stall for every quad.
+        v[0].color = c, v[0].tex_coord = {u0, v1};
+        v[1].color = c, v[1].tex_coord = {u1, v1};
+        v[2].color = c, v[2].tex_coord = {u1, v0};
+        v[3].color = c, v[3].tex_coord = {u0, v0};
     }
 
     // Keeps the quad just placed at placed_count, unless it is off the canvas with its page already as
@@ -625,6 +646,29 @@ struct Renderer::Impl {
         return true;
     }
 
+    // An item of one quad and its key, written where they stay: built whole on the stack, each was
+    // read back in one wide load before its narrow stores had landed, which stalled every item.
+    void add_item(Component* what, int* rank, Item::Kind kind, unsigned first, int page, int order,
+                  long long seq, int part, Color flash, float alpha) {
+        const unsigned n = unsigned(items.size());
+        Key& k = keys.emplace_back();
+        k.order = order;
+        k.page = page;
+        k.seq = seq;
+        k.part = part;
+        k.item = n;
+        last_ranks.push_back(*rank);
+        Item& it = items.emplace_back();
+        it.what = what;
+        it.rank = rank;
+        it.first = first;
+        it.quads = 1;
+        it.page = page;
+        it.flash = flash;
+        it.alpha = alpha;
+        it.kind = kind;
+    }
+
     void place_sprite(SpriteRenderer& s, const AtlasSprite& a, const ToCanvas& view) {
         const Vec2 pivot = (s.pivot == Vec2{0.5f, 0.5f} && a.info.has_pivot) ? a.info.pivot : s.pivot;
         const Object::DrawnPose& d = s.object().drawn_pose(pass);
@@ -636,9 +680,8 @@ struct Renderer::Impl {
         const bool on = place(v, a, w.position + d.offset, s.size, pivot, scale, w.rotation, view);
         const unsigned first = unsigned(placed_count);
         if (!keep(v, a, on, s.flash.a > 0, s.color)) return;
-        keys.push_back({s.order, a.page, s.draw_seq_, 0, unsigned(items.size())});
-        last_ranks.push_back(s.lookup_.rank);
-        items.push_back({&s, &s.lookup_.rank, first, 1, a.page, s.flash, s.color.a, Item::Sprite});
+        add_item(&s, &s.lookup_.rank, Item::Sprite, first, a.page, s.order, s.draw_seq_, 0, s.flash,
+                 s.color.a);
     }
 
     void place_parts(SpriteStrip& s, const ToCanvas& view) {
@@ -665,9 +708,8 @@ struct Renderer::Impl {
                 continue;
             }
             run = items.size();
-            keys.push_back({s.order, p.sprite->page, s.draw_seq_, p.part, unsigned(run)});
-            last_ranks.push_back(p.rank);
-            items.push_back({&s, &p.rank, first, 1, p.sprite->page, colors::clear, 1, Item::Strip});
+            add_item(&s, &p.rank, Item::Strip, first, p.sprite->page, s.order, s.draw_seq_, p.part,
+                     colors::clear, 1);
         }
     }
 
@@ -839,9 +881,10 @@ struct Renderer::Impl {
         }
         for (WorldText* t : texts)
             if (!t->object().destroyed()) {
-                keys.push_back({t->order, INT_MAX, t->draw_seq_, 0, unsigned(items.size())});
-                last_ranks.push_back(t->drawn_rank_);
-                items.push_back({t, &t->drawn_rank_, 0, 0, -1, colors::clear, 1, Item::Text});
+                // A text draws itself, after its order's sprites on every page.
+                add_item(t, &t->drawn_rank_, Item::Text, 0, -1, t->order, t->draw_seq_, 0, colors::clear, 1);
+                items.back().quads = 0;
+                keys.back().page = INT_MAX;
             }
         sort_keys();
         const bool settled = pages_settled && device;
