@@ -486,7 +486,8 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         const float inv_mass = mass > 0 ? 1.0f / mass : 0.0f;
         b2Vec2 v = b.GetLinearVelocity();
         float w = b.GetAngularVelocity();
-        v += h * inv_mass * (b.GetGravityScale() * mass * b2.GetGravity() + b2Vec2(0, 0));
+        // Written in the solver's order so that the sums round as its do: no forces act on loot.
+        v += h * inv_mass * (b.GetGravityScale() * mass * b2.GetGravity());
         v *= 1.0f / (1.0f + h * b.GetLinearDamping());
         w *= 1.0f / (1.0f + h * b.GetAngularDamping());
         const b2Vec2 translation = h * v;
