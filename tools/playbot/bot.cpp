@@ -26,6 +26,7 @@
 #include "platform/pref_store.hpp"
 #include "progression/craft/craft.hpp"
 #include "ui/label.hpp"
+#include "ui/scroll_list.hpp"
 
 namespace bot {
 namespace {
@@ -133,6 +134,13 @@ long long holding(const std::string& h, int n) {
         starts("tobuy_zombie") || starts("toupgrade_zombie") || starts("tohire") || starts("tobuy_base"))
         return w->GOLD;
     return -1;
+}
+
+// A button scrolled out of its list's view is still on offer: a tap scrolls the list to it.
+bool in_scroll_list(const eng::Object& o) {
+    for (const eng::Object* p = o.parent(); p; p = p->parent())
+        if (p->get<ui::ScrollList>()) return true;
+    return false;
 }
 
 bool pays_gold(const std::string& h, int n) {
@@ -371,6 +379,7 @@ void Bot::lobby_step() {
         next_claim_ = now() + 30;
     }
     if (t >= next_equip_) {
+        if (draw_blueprints()) last_action_ = now();
         if (craft_weapon()) last_action_ = now();
         if (equip_best_weapon()) last_action_ = now();
         if (upgrade_weapon()) last_action_ = now();
@@ -392,8 +401,9 @@ void Bot::scan(std::vector<Step>& path, int depth, std::vector<Offer>& offers, s
     // The sub-tabs that this view adds to the rows already open above it.
     std::vector<Step> tabs;
     for (auto& b : driver_.shown_buttons()) {
+        if (is_purchase(b.handler) && (b.reachable || in_scroll_list(*b.object)))
+            offers.push_back({path, {b.handler, b.number}, shown_price(*b.object)});
         if (!b.reachable) continue;
-        if (is_purchase(b.handler)) offers.push_back({path, {b.handler, b.number}, shown_price(*b.object)});
         const Step s{b.handler, b.number};
         if (depth < 2 && b.handler.rfind("SelectInven_", 0) == 0 && !avoided(b.handler) && !known.count(s) &&
             std::find(tabs.begin(), tabs.end(), s) == tabs.end())
@@ -444,10 +454,12 @@ bool Bot::shop_round() {
         const long long have = holding(o.button.handler, o.button.number);
         if (have >= 0 && o.price > have) continue;
         if (saving_gold() && pays_gold(o.button.handler, o.button.number)) continue;
+        if (o.button.handler == "toupgrade_zombie" && !zombie_upgrade_worth(o.button.number)) continue;
         if (have == 0) continue;
         double share = have > 0 && o.price > 0 ? double(o.price) / double(have) : 1.0;
-        // A stronger lobby zombie pays more but takes as much longer to kill: the hero's own power first.
-        if (o.button.handler == "toupgrade_zombie") share *= 4;
+        // A stronger lobby zombie, or a new kind, pays no more in a minute (it takes as much longer to
+        // kill); the new kind only drops other materials. The hero's own power first.
+        if (o.button.handler == "toupgrade_zombie" || o.button.handler == "tobuy_zombie") share *= 4;
         ranked.emplace_back(share, &o);
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) { return a.first < b.first; });
@@ -487,7 +499,7 @@ bool Bot::shop_round() {
                 if (old.path != path) fresh.push_back(old);
             if (go_to(path))
                 for (auto& b : driver_.shown_buttons())
-                    if (b.reachable && is_purchase(b.handler))
+                    if ((b.reachable || in_scroll_list(*b.object)) && is_purchase(b.handler))
                         fresh.push_back({path, {b.handler, b.number}, shown_price(*b.object)});
             offers_ = std::move(fresh);
             return true;
@@ -616,6 +628,50 @@ bool Bot::craft_weapon() {
     }
     close_panels();
     return crafted;
+}
+
+// Spends blueprint papers on the shop's blueprint draws, the best grade first, and the gems the gem
+// upgrades can spare on ten white papers: the way to new guns for the craft grid.
+bool Bot::draw_blueprints() {
+    const GameScript_QVN* w = GameScript_QVN::instance.get();
+    const DataBaseScript* db = DataBaseScript::instance.get();
+    if (!w || !db) return false;
+    constexpr int kWhiteTen = 270, kGemsKept = 300;  // the shop's price of ten; gems left for abilities
+    constexpr int kPapers = 5, kPapersTen = 45;      // papers a draw and ten draws take
+    bool any = false;
+    // One tap on a draw; it went through when the gems or the papers of that grade went down.
+    auto buy = [&](const char* handler, std::optional<int> number, int paper) {
+        if (!tap("selectbot", 4, 0.3)) return false;
+        const std::string n = number ? std::to_string(*number) : std::string("0");
+        app::ScriptLine open{0, {"open", handler, n}, "open"};
+        if (!number) open.words.pop_back();
+        try {
+            driver_.execute(open);
+        } catch (const std::exception&) {
+            close_panels();
+            return false;
+        }
+        const int gems = w->GEM, papers = w->Now_Material(paper);
+        tap(handler, number.value_or(0), 0.5);
+        dismiss_popups();
+        close_panels();
+        const bool done = w->GEM < gems || w->Now_Material(paper) < papers;
+        if (done) {
+            ++purchases_;
+            ++bought_[handler];
+        }
+        return done;
+    };
+    if (w->GEM >= kWhiteTen + kGemsKept) any = buy("buy_whitepaper_10x", std::nullopt, 0) || any;
+    for (int grade = 5; grade >= 1; --grade) {
+        const int paper = db->Get_Material_Index_Blueprint_Star(grade);
+        for (int i = 0; i < 4 && w->Now_Material(paper) >= kPapers; ++i) {
+            const bool ten = w->Now_Material(paper) >= kPapersTen;
+            if (!buy(ten ? "buy_blueprint_10x" : "buy_blueprint", grade, paper)) break;
+            any = true;
+        }
+    }
+    return any;
 }
 
 bool Bot::equip_best_weapon() {
@@ -769,6 +825,26 @@ void Bot::battle_step() {
          ++i)
         tap("tofast", 0, 0);
     wait(0.5);
+}
+
+// A lobby zombie's level pays only for the kind it opens: a stronger zombie gives more gold and
+// experience a kill but dies as much later, and drops its materials as much less often. So it is
+// raised while the next kind waits on it, or while kills come so fast that the walk-in between
+// them is a large share of the time.
+bool Bot::zombie_upgrade_worth(int kind) const {
+    const core::GameData* r = record();
+    const auto& zombies = DataTableManager::Instance().refZombie;
+    if (!r || kind < 0 || std::size_t(kind + 1) >= r->Zombie_Attract_Lv.size()) return false;
+    if (zombies.contains(kind + 1)) {
+        const RefZombie& next = zombies.at(kind + 1);
+        if (!r->Zombie_Attract_Bool.at(std::size_t(kind + 1)) && next.ITEM_UNLOCK_NEED_NUMB == kind &&
+            r->Zombie_Attract_Lv.at(std::size_t(kind)) < next.ITEM_UNLOCK_NEED_LV)
+            return true;
+    }
+    constexpr double kFastKillsPerMinute = 20;
+    const auto p = pace_.find(seen_level_);
+    return p != pace_.end() && p->second.lobby > 60 &&
+           p->second.kills * 60 / p->second.lobby > kFastKillsPerMinute;
 }
 
 void Bot::track_pace() {

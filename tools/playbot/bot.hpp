@@ -77,11 +77,13 @@ class Bot {
     bool go_to(const std::vector<Step>& path);
     bool equip_best_weapon();
     bool craft_weapon();
+    bool draw_blueprints();
     bool saving_gold() const;
     bool upgrade_weapon();
     bool claim_rewards();
     bool try_battle();
     bool worth_retry(std::size_t mode);
+    bool zombie_upgrade_worth(int kind) const;
     double hero_rate() const;
 
     std::string record_state();
