@@ -218,6 +218,7 @@ void Playback::start(std::shared_ptr<const Clip> clip, float play_speed, Object&
     departures_ = root.departures();
     std::string missing;
     const auto& tracks = clip_->tracks();
+    targets_.reserve(tracks.size());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const Clip::Track& tr = tracks[i];
         Object* target = root.find(tr.path);

@@ -53,7 +53,7 @@ bool Component::receive(std::string_view name, const MessageArg& arg) {
         if (handlers_[i].name != name) continue;
         got = true;
         auto call = handlers_[i].call;  // the handler may register more
-        guarded(std::string(name).c_str(), this, [&] { call(arg); });
+        guarded(std::string(name).c_str(), this, [&] { call(*this, arg); });
         if (object_->doomed_) break;
     }
     return got;
@@ -229,6 +229,8 @@ void Object::adopt(std::unique_ptr<Component> c) {
     c->object_ = this;
     c->seq_ = world_->next_seq_++;
     Component& added = *c;
+    // Most objects that have components have a few: one block holds them.
+    if (components_.empty()) components_.reserve(4);
     components_.push_back(std::move(c));
     if (!pending_ && active() && !doomed_ && was_active_) world_->enable(added);
 }

@@ -83,9 +83,11 @@ class Component {
   private:
     friend class Object;
     friend class World;
+    // A handler is called with its component, so that one bound to a member function holds only
+    // the pointer to it and fits in the function object without a heap block of its own.
     struct Handler {
         std::string name;
-        std::function<void(const MessageArg&)> call;
+        std::function<void(Component&, const MessageArg&)> call;
     };
     Object* object_ = nullptr;
     long long seq_ = 0;
@@ -233,7 +235,7 @@ class Object {
     void note_departure() {
         for (Object* a = this; a; a = a->parent_) ++a->departures_;
     }
-    std::list<std::unique_ptr<Object>>::iterator where_{};  // its place in the world's list
+    std::list<Object>::iterator where_{};  // its place in the world's list
 };
 
 // ---- templates ----
@@ -251,10 +253,11 @@ void Ref<T>::reset(T* p) {
 }
 
 namespace detail {
+// The message's name is told by the receiver's error report.
 template <class T>
-const T& payload(const MessageArg& a, const std::string& name) {
+const T& payload(const MessageArg& a) {
     if (const T* p = std::any_cast<T>(&a)) return *p;
-    throw std::runtime_error("message '" + name + "' got a payload of the wrong type");
+    throw std::runtime_error("the message got a payload of the wrong type");
 }
 template <class F>
 struct member_owner;
@@ -266,22 +269,24 @@ struct member_owner<R (C::*)(A...)> {
 
 template <class T, class F>
 void Component::on(const Message<T>& m, F&& f) {
-    std::string name(m.name);
     using Fn = std::decay_t<F>;
+    Handler h{std::string(m.name), {}};
     if constexpr (std::is_member_function_pointer_v<Fn>) {
-        auto* self = static_cast<typename detail::member_owner<Fn>::type*>(this);
+        using C = typename detail::member_owner<Fn>::type;
+        static_assert(std::is_base_of_v<Component, C>);
         if constexpr (std::is_void_v<T>) {
-            handlers_.push_back({name, [self, f](const MessageArg&) { (self->*f)(); }});
+            h.call = [f](Component& self, const MessageArg&) { (static_cast<C&>(self).*f)(); };
         } else {
-            handlers_.push_back(
-                {name, [self, f, name](const MessageArg& a) { (self->*f)(detail::payload<T>(a, name)); }});
+            h.call = [f](Component& self, const MessageArg& a) {
+                (static_cast<C&>(self).*f)(detail::payload<T>(a));
+            };
         }
     } else if constexpr (std::is_void_v<T>) {
-        handlers_.push_back({name, [f = Fn(f)](const MessageArg&) { f(); }});
+        h.call = [f = Fn(f)](Component&, const MessageArg&) { f(); };
     } else {
-        handlers_.push_back(
-            {name, [f = Fn(f), name](const MessageArg& a) { f(detail::payload<T>(a, name)); }});
+        h.call = [f = Fn(f)](Component&, const MessageArg& a) { f(detail::payload<T>(a)); };
     }
+    handlers_.push_back(std::move(h));
 }
 
 template <class T, class... A>

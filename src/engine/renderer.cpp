@@ -718,6 +718,7 @@ struct Renderer::Impl {
     void read_parts(SpriteStrip& s) {
         s.lookups_.resize(s.parts_.size());
         s.drawn_.clear();
+        s.drawn_.reserve(s.parts_.size());
         for (std::size_t i = 0; i < s.parts_.size(); ++i) {
             const SpriteStrip::Part& p = s.parts_[i];
             if (!p.shown || p.sprite.empty()) continue;

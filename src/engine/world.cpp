@@ -55,9 +55,7 @@ World& World::current() {
 World* World::current_or_null() { return g_current; }
 
 Object& World::create(std::string name, Object* parent) {
-    auto owned = std::make_unique<Object>(*this, std::move(name), next_seq_++);
-    Object& o = *owned;
-    objects_.push_back(std::move(owned));
+    Object& o = objects_.emplace_back(*this, std::move(name), next_seq_++);
     o.where_ = std::prev(objects_.end());
     if (parent) {
         o.parent_ = parent;
@@ -110,10 +108,13 @@ Object& World::instantiate(const Template& t, Object* parent) {
 }
 
 void World::wake_built(std::size_t first) {
-    std::vector<Object*> fresh(built_.begin() + long(first), built_.end());
+    const auto fresh_lease = object_scratch_.take();
+    const auto comps_lease = component_scratch_.take();
+    std::vector<Object*>& fresh = fresh_lease.list;
+    std::vector<Component*>& comps = comps_lease.list;
+    fresh.assign(built_.begin() + long(first), built_.end());
     built_.resize(first);
     // Every component of what was built wakes, in the order made, before any starts.
-    std::vector<Component*> comps;
     for (Object* o : fresh) o->pending_ = false;
     for (Object* o : fresh) {
         if (o->doomed_ || !o->active()) continue;
@@ -172,7 +173,8 @@ void World::destroy(Object& o, double delay) {
 
 void World::destroy_now(Object& root) {
     // Parents before children, in order, as each() walks them.
-    std::vector<Object*> all;
+    const auto lease = object_scratch_.take();
+    std::vector<Object*>& all = lease.list;
     const auto collect = [&](auto& self, Object& d) -> void {
         all.push_back(&d);
         for (Object* c : d.children_) self(self, *c);
@@ -242,28 +244,28 @@ void World::keep_across_scenes(Object& o) {
 }
 
 Object* World::find(std::string_view name) const {
-    for (auto& o : objects_)
-        if (!o->doomed_ && o->name_ == name && o->active()) return o.get();
+    for (const Object& o : objects_)
+        if (!o.doomed_ && o.name_ == name && o.active()) return const_cast<Object*>(&o);
     return nullptr;
 }
 
 Object* World::find_with_tag(std::string_view tag) const {
-    for (auto& o : objects_)
-        if (!o->doomed_ && o->tag_ == tag && o->active()) return o.get();
+    for (const Object& o : objects_)
+        if (!o.doomed_ && o.tag_ == tag && o.active()) return const_cast<Object*>(&o);
     return nullptr;
 }
 
 std::vector<Object*> World::find_all_with_tag(std::string_view tag) const {
     std::vector<Object*> out;
-    for (auto& o : objects_)
-        if (!o->doomed_ && o->tag_ == tag && o->active()) out.push_back(o.get());
+    for (const Object& o : objects_)
+        if (!o.doomed_ && o.tag_ == tag && o.active()) out.push_back(const_cast<Object*>(&o));
     return out;
 }
 
 std::vector<Object*> World::roots() const {
     std::vector<Object*> out;
-    for (auto& o : objects_)
-        if (!o->parent_) out.push_back(o.get());
+    for (const Object& o : objects_)
+        if (!o.parent_) out.push_back(const_cast<Object*>(&o));
     return out;
 }
 
@@ -389,9 +391,9 @@ void World::notify_pause(bool paused) {
     World* outer = g_current;
     g_current = this;
     std::vector<Component*> all;
-    for (auto& o : objects_)
-        if (!o->doomed_ && o->active())
-            for (auto& c : o->components_)
+    for (Object& o : objects_)
+        if (!o.doomed_ && o.active())
+            for (auto& c : o.components_)
                 if (c->enabled_) all.push_back(c.get());
     for (Component* c : all) guarded("on_application_pause", c, [&] { c->on_application_pause(paused); });
     g_current = outer;

@@ -1,6 +1,7 @@
 #pragma once
 // The world: every live object, the frame loop, scenes by name, time and randomness.
 // One World stands for one run of the game; it can be built and torn down many times.
+#include <deque>
 #include <functional>
 #include <list>
 #include <map>
@@ -65,9 +66,9 @@ class World {
     std::vector<Object*> find_all_with_tag(std::string_view tag) const;
     template <class T>
     T* find_component() const {
-        for (auto& o : objects_)
-            if (!o->doomed_ && o->active())
-                if (T* t = o->get<T>()) return t;
+        for (const Object& o : objects_)
+            if (!o.doomed_ && o.active())
+                if (T* t = o.get<T>()) return t;
         return nullptr;
     }
     std::vector<Object*> roots() const;
@@ -154,7 +155,32 @@ class World {
     void run_hooks(Phase p);
     Component& add_routine(Component& c, std::string name, Routine r);
 
-    std::list<std::unique_ptr<Object>> objects_;
+    // Lists that waking and freeing fill for a moment, kept from one use to the next so that a burst
+    // of hundreds of objects does not make them afresh each time. A use within a use (an awake that
+    // instantiates) takes the next level.
+    template <class T>
+    struct Scratch {
+        std::deque<std::vector<T>> levels;  // a deque: a new level leaves the others where they are
+        std::size_t depth = 0;
+        struct Lease {
+            Scratch& from;
+            std::vector<T>& list;
+            Lease(Scratch& s, std::vector<T>& l) : from(s), list(l) {}
+            Lease(const Lease&) = delete;
+            ~Lease() {
+                list.clear();
+                --from.depth;
+            }
+        };
+        Lease take() {
+            if (depth == levels.size()) levels.emplace_back();
+            return {*this, levels[depth++]};
+        }
+    };
+    Scratch<Object*> object_scratch_;
+    Scratch<Component*> component_scratch_;
+
+    std::list<Object> objects_;   // each lives in its list node: it never moves
     std::vector<Object*> built_;  // made while building, waiting to wake
     int building_ = 0;
     long long next_seq_ = 1;
