@@ -83,7 +83,10 @@ namespace {
 void play(eng::Component& on, const std::vector<std::string>& list, int n, const char* what) {
     const std::string& clip = entry(list, n, what);
     if (fx::effects_off()) return;
-    if (auto* source = on.object().get<eng::AudioSource>())
+    // Only a source of sound effects: the lasting managers' first source is the lobby's music, which
+    // the music switch mutes.
+    if (auto* source = on.object().get<eng::AudioSource>();
+        source && source->group == eng::SoundGroup::Effects)
         source->play_one_shot(clip);
     else
         on.world().service<eng::Audio>().play(clip);

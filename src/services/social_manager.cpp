@@ -1,6 +1,9 @@
 #include "services/social_manager.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <chrono>
@@ -80,6 +83,11 @@ void SocialManager::awake() {
     best_.fill(kNoScore);
     std::string name = Clean_Name(core::settings().get_string("signed_in_as"));
     if (name.empty()) name = Clean_Name(core::prefs().get_string(kNamePref));
+    if (utf8_length(name) > kMaxNameLength) {
+        eng::log::error("Game services: the name '{}' is longer than {} letters; not signed in", name,
+                        kMaxNameLength);
+        name.clear();
+    }
     if (!name.empty()) {
         name_ = name;
         load_profile();
@@ -188,8 +196,19 @@ void SocialManager::load_profile() {
     const fs::path file = fs::path(Profile_Dir()) / kProfileFile;
     std::error_code ec;
     if (!fs::exists(file, ec)) return;
-    const Json j = read_json(file);
-    j.members();  // anything else is no profile
+    Json j;
+    try {
+        j = read_json(file);
+        j.members();  // anything else is no profile
+    } catch (const std::exception& e) {
+        // Kept aside rather than written over by the next score: the player's bests may be
+        // mended from it by hand.
+        const fs::path aside = file.string() + ".unreadable";
+        fs::rename(file, aside, ec);
+        eng::log::error("Game services: the profile {} does not read ({}); {}", file.string(), e.what(),
+                        ec ? "it stays where it is" : "it was moved to " + aside.string());
+        return;
+    }
     // The name as first signed in keeps its casing.
     if (const Json* name = j.find("name"); name && name->is_string() && !name->string().empty())
         name_ = name->string();
@@ -221,15 +240,20 @@ void SocialManager::Write_Atomic(const std::string& path, const std::string& byt
     fs::create_directories(target.parent_path(), ec);
     if (ec) throw std::runtime_error("cannot make the folder of " + path + ": " + ec.message());
     const fs::path temp = target.string() + ".tmp-" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), std::streamsize(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            throw std::runtime_error("cannot write " + path);
-        }
+    // On the disk before it takes the old file's place, so that a power cut leaves one or the other.
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) throw std::runtime_error("cannot write " + path);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += std::size_t(n);
+    }
+    const bool written = done == bytes.size() && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !written) {
+        fs::remove(temp, ec);
+        throw std::runtime_error("cannot write " + path);
     }
     fs::rename(temp, target, ec);
     if (ec) {

@@ -1,11 +1,14 @@
 // The lobby music under battles and the music switch, and the battle's tune by mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/record/record_world.hpp"
 #include "engine/audio.hpp"
 #include "engine/clean_log.hpp"
+#include "lobby/effect_manager.hpp"
 #include "services/bgm_manager.hpp"
 
 namespace {
@@ -135,6 +138,21 @@ TEST_F(Music, TheBattlePlaysTheTuneOfItsMode) {
     EXPECT_TRUE(bgm->thisaudio->mute);
     EXPECT_TRUE(bgm->thisaudio->is_playing());
     EXPECT_THROW(bgm->SetBGM_Number(5), std::out_of_range);
+}
+
+// The lasting managers carry the lobby music and the interface sounds on one object: a click is
+// heard with the music switched off.
+TEST_F(Music, InterfaceSoundsBesideTheMutedMusicAreHeard) {
+    game.prefs().set_int("effectoff", 0);
+    BGM_MANAGER& m = scene(1);
+    auto& fx = m.object().add<EffectManager>();
+    fx.SFX_Button_Click = {"click"};
+    fx.AudioPlay_Click(0);
+    const auto voices = game.world().service<eng::Audio>().playing();
+    const auto click =
+        std::find_if(voices.begin(), voices.end(), [](const auto& v) { return v.clip == "click"; });
+    ASSERT_NE(click, voices.end());
+    EXPECT_GT(click->volume, 0.f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,24 @@ TEST_F(Social, NamesAreCheckedAndProfilesIgnoreCase) {
     EXPECT_EQ(s.Best(SocialManager::kBoardLevel), 9);
     ASSERT_TRUE(s.Sign_In_As("../evil"));
     EXPECT_TRUE(fs::path(s.Profile_Dir()).parent_path() == cloud / "profiles");
+}
+
+TEST_F(Social, AnUnreadableProfileIsKeptAsideAndATooLongNameSignsNoOneIn) {
+    boot("Dora").RankEnd(SocialManager::kBoardLevel, 3);
+    const fs::path file = fs::path(o->need<SocialManager>().Profile_Dir()) / "profile.json";
+    std::ofstream(file, std::ios::trunc) << "{\"scores\": {\"lev";  // cut short by hand
+    SocialManager& s = boot("Dora");
+    ASSERT_EQ(eng::log::unexpected_errors().size(), 1u);
+    EXPECT_NE(eng::log::unexpected_errors()[0].find("does not read"), std::string::npos);
+    EXPECT_TRUE(s.Signed_In());
+    s.RankEnd(SocialManager::kBoardLevel, 1);  // a fresh profile, and the broken one still there
+    std::ifstream aside(file.string() + ".unreadable");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "{\"scores\": {\"lev");
+    eng::log::reset_errors();
+
+    EXPECT_FALSE(boot("Seventeen_letters").Signed_In());
+    EXPECT_EQ(eng::log::unexpected_errors().size(), 1u);
+    eng::log::reset_errors();
 }
 
 TEST_F(Social, TheBoardRanksEveryProfileOfTheFolder) {

@@ -125,6 +125,7 @@ eng::Vec2 UI_TEXT_Ingame::place(eng::Vec2 field_point) const {
     }
     if (!cam) cam = eng::Camera::find_main(world());
     const eng::Vec2 v = cam ? cam->world_to_viewport(field_point) : eng::Vec2{0.5f, 0.5f};
+    eng::log::info("position_ui : ({}, {})", v.x, v.y);
     const eng::Vec2 canvas{v.x * eng::CameraView::kCanvasWidth, v.y * eng::CameraView::kCanvasHeight};
     return ui_root ? ui_root->transform_point(canvas) : canvas;
 }

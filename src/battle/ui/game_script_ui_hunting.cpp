@@ -163,8 +163,8 @@ void GameScript_UI_Hunting::SetUI_Bar_Wave() {
     for (int i = 0; i < 3; ++i) show(Icon_Wave_Boss[i], m->BOSS_BOOL.at(i));
     value_bar_wave = m->Max_Enemy != 0 ? float(m->Out_Enemy) / float(m->Max_Enemy) : 0.f;
     if (ui::Bar* bar = Sprite_Bar_Wave.get()) bar->set_value(value_bar_wave);
-    set_text(Label_Wave, DataTableManager::Instance().GetLanguageData(text::ui::kWave) + " " +
-                             std::to_string(m->Now_Wave + 1) + "/" + std::to_string(Mission_Manager::kWaves));
+    set_text(Label_Wave,
+             "WAVE " + std::to_string(m->Now_Wave + 1) + "/" + std::to_string(Mission_Manager::kWaves));
     if (m->Now_Wave != shown_wave_) {
         shown_wave_ = m->Now_Wave;
         if (on_cue) on_cue(m->BOSS_BOOL.at(shown_wave_) ? Cue::Boss : Cue::Wave);
@@ -343,8 +343,7 @@ void GameScript_UI_Hunting::SetUI_Result_UI() {
         show(UI_OB_REWARD_MATERIAL[i], i < mat_ins_in.size() && mat_ins_in[i] != 0);
     GameScript_Hunting* b = battle();
     if (!b) return;
-    set_text(Label_GetGold,
-             fmt::format("+{}", DataBaseScript::instance->Get_String_Number_Gold(b->GET_GOLD)));
+    set_text(Label_GetGold, fmt::format("+{}", b->GET_GOLD));
     set_text(Label_GetMat_0, fmt::format("+{}", b->GET_MATERIAL.at(0)));
     show(UI_OB_REWARD_MATERIAL_0, b->GET_MATERIAL.at(0) != 0);
     show(UI_GETWEAPON, b->weapon_get_bool);

@@ -26,7 +26,6 @@ constexpr int kInfoInventoryFull = 196;
 constexpr float kViewMargin = 0.5f;   // a pickup stays this far inside the view's sides
 constexpr float kBounceKeep = 0.35f;  // of the landing speed, for one small bounce
 constexpr float kRestSpeed = 1.5f;    // slower than this it lies still
-constexpr float kNumberRise = 0.6f;   // the number starts above the pickup
 
 GameScript_Hunting& battle() { return *GameScript_Hunting::instance; }
 
@@ -173,7 +172,7 @@ eng::Object* Pickup::show_number(int kind) {
         auto* registry = ItemManager::instance.get();
         if (!registry) return;
         const eng::Template& t = ItemManager::pick(registry->Sprite_Number, kind, "Sprite_Number");
-        made = &world().instantiate(t, object().position() + eng::Vec2{0, kNumberRise});
+        made = &world().instantiate(t, object().position());
     });
     return made;
 }

@@ -139,8 +139,9 @@ eng::Routine Enemy_Hunting::Attack_Wait() {
 
 void Enemy_Hunting::Attack() {
     if (!Ob_Attack) return;
-    const eng::Object& at = Pos_Attack ? *Pos_Attack : object();
-    eng::instantiate_at(Ob_Attack, at).send(msg::SetDamage, Damage);
+    // Where the marker stands, turned as the enemy is.
+    const eng::Vec2 at = Pos_Attack ? Pos_Attack->position() : object().position();
+    world().instantiate(Ob_Attack, at, object().rotation()).send(msg::SetDamage, Damage);
 }
 
 void Enemy_Hunting::GetDamage(int d) {
