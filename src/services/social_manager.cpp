@@ -431,9 +431,15 @@ void SocialManager::Cancel_Saved_Games() { post(std::string(msg::load_cancel_new
 
 // ---- the scene pieces ----
 
-void Services_Login::start() {
-    SocialManager& social = *SocialManager::instance;
-    if (!social.Signed_In()) social.SignIn();
+void Services_Login::start() { start_routine("Login", Login()); }
+
+// The client and its screens publish themselves when they start, which in the game's first frame
+// may come after this: the sign-in is asked for a frame later.
+eng::Routine Services_Login::Login() {
+    co_await eng::NextFrame();
+    SocialManager* social = SocialManager::instance.get();
+    if (!social) throw std::runtime_error("no game-services client to sign in with");
+    if (!social->Signed_In()) social->SignIn();
 }
 
 WORLDSCORE::WORLDSCORE() {

@@ -143,6 +143,9 @@ class SocialManager : public eng::Component, public core::CloudLink {
 class Services_Login : public eng::Component {
   public:
     void start() override;
+
+  private:
+    eng::Routine Login();
 };
 
 // The two buttons of the older score screen: all the leaderboards, and the achievements. Each asks

@@ -119,14 +119,15 @@ TEST_F(Social, WithoutSignInNothingIsKeptAndTheButtonsAskForSignIn) {
     EXPECT_EQ(screens().calls.back(), "board 3");
 }
 
-// The login piece asks for the sign-in only when nobody is signed in; the older screen's two buttons
-// open the same screens as the lobby's, or the sign-in.
+// The login piece asks for the sign-in, a frame after its scene starts, only when nobody is signed
+// in; the older screen's two buttons open the same screens as the lobby's, or the sign-in.
 TEST_F(Social, TheLoginPieceAndTheOlderScreensButtons) {
     auto pieces = [](eng::Object& o) {
         o.add<Services_Login>();
         o.add<WORLDSCORE>();
     };
     boot("", false, pieces);
+    game->frames(1);
     EXPECT_EQ(screens().calls, (std::vector<std::string>{"sign-in"}));
     o->send(WORLDSCORE::showleaderboard);
     o->send(WORLDSCORE::ShowAchieve);
@@ -134,6 +135,7 @@ TEST_F(Social, TheLoginPieceAndTheOlderScreensButtons) {
     EXPECT_EQ(screens().calls.back(), "sign-in");
 
     boot("Anna", false, pieces);
+    game->frames(1);
     EXPECT_TRUE(screens().calls.empty());
     o->send(WORLDSCORE::showleaderboard);
     o->send(WORLDSCORE::ShowAchieve);

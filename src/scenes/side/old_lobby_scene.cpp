@@ -11,6 +11,7 @@
 #include "scenes/services/services_ui.hpp"
 #include "scenes/side/side_parts.hpp"
 #include "scenes/side/side_scenes.hpp"
+#include "services/social_manager.hpp"
 #include "ui/canvas.hpp"
 #include "ui/layout.hpp"
 
@@ -171,6 +172,8 @@ void build_old_lobby(eng::World& world) {
     for (eng::Object* view : {&option, &services, &review, &exit, &loading, &save, &load, &infor})
         view->set_active(false);
     add_lobby_music(canvas);
+    // The older lobby asked for the game-services sign-in as it opened.
+    canvas.add<Services_Login>();
 }
 
 // A room of the older lobby: its name, what it held, and the way back.
