@@ -1,6 +1,7 @@
 #include "engine/world.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/log.hpp"
 
@@ -46,6 +47,11 @@ World::~World() {
     services_.clear();  // the order list still holds them: they go last made, first freed
     while (!service_order_.empty()) service_order_.pop_back();
     g_current = previous_;
+}
+
+std::size_t World::next_service_index() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 World& World::current() {

@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "engine/object.hpp"
@@ -100,23 +99,21 @@ class World {
     // Engine modules (physics, drawing, sound, pointer...), made on first use, torn down last.
     template <class S>
     S& service() {
-        auto it = services_.find(typeid(S));
-        if (it != services_.end()) return *static_cast<S*>(it->second.get());
-        auto owned = std::make_shared<S>(*this);
-        S& s = *owned;
-        services_[typeid(S)] = owned;
+        if (S* s = find_service<S>()) return *s;
+        auto owned = std::make_shared<S>(*this);  // may make other modules, and move the slots
+        slot<S>() = owned;
         service_order_.push_back(owned);
-        return s;
+        return *owned;
     }
     // Hands the world a module that something else owns (the preference store, settings); it must
     // outlive the world or be withdrawn.
     template <class S>
     void provide(S& s) {
-        services_[typeid(S)] = std::shared_ptr<void>(&s, [](void*) {});
+        slot<S>() = std::shared_ptr<void>(&s, [](void*) {});
     }
     template <class S>
     void withdraw() {
-        services_.erase(typeid(S));
+        slot<S>().reset();
     }
     // A provided or made module; throws when there is none.
     template <class S>
@@ -126,8 +123,8 @@ class World {
     }
     template <class S>
     S* find_service() const {
-        auto it = services_.find(typeid(S));
-        return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+        const std::size_t i = service_index<S>();
+        return i < services_.size() ? static_cast<S*>(services_[i].get()) : nullptr;
     }
 
     // Counts for tests and benchmarks.
@@ -202,7 +199,25 @@ class World {
     std::map<int, std::pair<Phase, std::function<void()>>> hooks_;
     int next_hook_ = 1;
     bool quit_ = false;
-    std::map<std::type_index, std::shared_ptr<void>> services_;
+    // Each module type has a number of its own, the same in every world, and sits at that place: a
+    // lookup is an index, made by hundreds of components a frame.
+    static std::size_t next_service_index();
+    template <class S>
+    static std::size_t service_index() {
+        if constexpr (!std::is_same_v<S, std::remove_cv_t<S>>) {
+            return service_index<std::remove_cv_t<S>>();
+        } else {
+            static const std::size_t index = next_service_index();
+            return index;
+        }
+    }
+    template <class S>
+    std::shared_ptr<void>& slot() {
+        const std::size_t i = service_index<S>();
+        if (services_.size() <= i) services_.resize(i + 1);
+        return services_[i];
+    }
+    std::vector<std::shared_ptr<void>> services_;
     std::vector<std::shared_ptr<void>> service_order_;
     World* previous_ = nullptr;
 };
