@@ -24,7 +24,8 @@ const eng::Template& ObManager::pick(const std::vector<eng::Template>& list, int
 
 void Item_Bullet_Empty::start() {
     // Up and back: the two pushes and the body's mass and gravity make the ejection arc.
-    if (auto* body = object().get<eng::Body>()) {
+    body_ = object().get<eng::Body>();
+    if (eng::Body* body = body_) {
         body->add_force(object().up() * Speed);
         body->add_force(object().right() * -Speed);
         body->set_angular_velocity(world().looks().range(-900.f, -400.f));
@@ -35,7 +36,7 @@ void Item_Bullet_Empty::start() {
 
 void Item_Bullet_Empty::update() {
     // One or two small bounces where the shooter's feet are, so casings gather on the ground.
-    auto* body = object().get<eng::Body>();
+    eng::Body* body = body_;
     if (!body || object().position().y > floor_y_) return;
     const eng::Vec2 v = body->velocity();
     if (v.y >= 0) return;
@@ -47,5 +48,6 @@ void Item_Bullet_Empty::update() {
         body->type = eng::BodyType::Kinematic;
         body->set_velocity({});
         body->set_angular_velocity(0);
+        set_enabled(false);  // it lies where it fell until it goes
     }
 }

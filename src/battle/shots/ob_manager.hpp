@@ -6,6 +6,10 @@
 
 #include "engine/object.hpp"
 
+namespace eng {
+class Body;
+}
+
 class ObManager : public eng::Component {
   public:
     inline static eng::Ref<ObManager> instance;
@@ -36,6 +40,7 @@ class Item_Bullet_Empty : public eng::Component {
     void update() override;
 
   private:
+    eng::Body* body_ = nullptr;  // on the same object, so it lasts as long as this
     float floor_y_ = 0;
     int bounces_ = 0;
 };
