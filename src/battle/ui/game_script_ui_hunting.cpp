@@ -10,8 +10,6 @@
 #include "core/record/data_manager.hpp"
 #include "core/rules/data_base_script.hpp"
 #include "core/services.hpp"
-#include "core/tables/data_table_manager.hpp"
-#include "core/text/text_ids.hpp"
 #include "engine/animation.hpp"
 #include "engine/audio.hpp"
 #include "engine/input.hpp"
