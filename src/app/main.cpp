@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<app::Game> game;  // outlives the window, as the renderer lets go of it first
         app::Window::Options window_options;
         window_options.icon = false;  // the asset folder is the game's to find
+        window_options.fit_screen = true;
         app::Window window(window_options);
         game = made.get();
         window.set_icon();

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <thread>
 
@@ -129,6 +131,15 @@ struct Window::Impl {
     }
 };
 
+WindowSize fit_to_screen(WindowSize want, int usable_width, int usable_height) {
+    constexpr int kTitleBarRoom = 48;  // what a window manager's title bar and borders take, at most
+    const double room_w = usable_width, room_h = usable_height - kTitleBarRoom;
+    if (want.width <= 0 || want.height <= 0 || room_w <= 0 || room_h <= 0) return want;
+    double scale = std::max(1.0, std::floor(usable_height * 2.0 / 3.0) / want.height);
+    scale = std::min({scale, room_w / want.width, room_h / want.height});
+    return {int(std::lround(want.width * scale)), int(std::lround(want.height * scale))};
+}
+
 Window::Window() : Window(Options{}) {}
 
 Window::Window(Options o) : impl_(std::make_unique<Impl>()) {
@@ -138,6 +149,11 @@ Window::Window(Options o) : impl_(std::make_unique<Impl>()) {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
     if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
+    if (SDL_Rect usable{}; o.fit_screen && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        const WindowSize fitted = fit_to_screen({o.width, o.height}, usable.w, usable.h);
+        o.width = fitted.width;
+        o.height = fitted.height;
+    }
     impl_->window = SDL_CreateWindow("Last Wall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
                                      o.height, flags);
     if (!impl_->window)

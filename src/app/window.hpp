@@ -21,6 +21,16 @@ class Clock {
     virtual void sleep(double seconds) = 0;
 };
 
+struct WindowSize {
+    int width = 0, height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+
+// The size a window asked for takes on a screen whose free area is usable_width x usable_height:
+// scaled, keeping its shape, to about two thirds of that height, and never past what the area holds
+// with a title bar.
+WindowSize fit_to_screen(WindowSize want, int usable_width, int usable_height);
+
 class Window {
   public:
     struct Options {
@@ -28,6 +38,9 @@ class Window {
         bool hidden = false;  // for tests
         // Off: the window opens before the asset folder is known, and set_icon() comes later.
         bool icon = true;
+        // The size fitted to the first screen (fit_to_screen): a 1280 x 720 window on a 1280 x 720
+        // screen would lose its bottom edge below it, and on a large screen it would be small.
+        bool fit_screen = false;
     };
     Window();
     explicit Window(Options options);  // throws std::runtime_error when no window can be opened
