@@ -111,10 +111,8 @@ void SocialManager::update() {
     });
     for (const Pending& p : due) {
         eng::Object* to = Listener.get();
-        if (!to) {
-            eng::log::info("Game services: {} with nobody listening", p.message);
-            continue;
-        }
+        eng::log::info("Game services: {}{}", p.message, to ? "" : " with nobody listening");
+        if (!to) continue;
         if (p.with_text)
             to->send_named(p.message, eng::MessageArg(p.text));
         else

@@ -183,14 +183,14 @@ TEST_F(OldLobby, SwitchesAndLanguage) {
     boot();
     send(msg::BTN_BGM);
     EXPECT_EQ(game.prefs().get_int("bgmoff"), 1);
-    EXPECT_EQ(lobby().SPRITE_BGM->sprite, "Btn_Off");
-    EXPECT_EQ(lobby().SPRITE_EFFECT->sprite, "Btn_On");
+    EXPECT_EQ(lobby().SPRITE_BGM->sprite, "BTN_OFF");
+    EXPECT_EQ(lobby().SPRITE_EFFECT->sprite, "BTN_ON");
     send(msg::BTN_EFFECT);
     send(msg::BTN_BGM);
     EXPECT_EQ(game.prefs().get_int("bgmoff"), 0);
     EXPECT_EQ(game.prefs().get_int("effectoff"), 1);
-    EXPECT_EQ(lobby().SPRITE_BGM->sprite, "Btn_On");
-    EXPECT_EQ(lobby().SPRITE_EFFECT->sprite, "Btn_Off");
+    EXPECT_EQ(lobby().SPRITE_BGM->sprite, "BTN_ON");
+    EXPECT_EQ(lobby().SPRITE_EFFECT->sprite, "BTN_OFF");
 
     lobby().BTN_LANGUAGE(Lobby_Script::kLanguages);  // no such language: nothing happens
     game.frames(1);

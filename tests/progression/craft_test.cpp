@@ -9,6 +9,7 @@
 #include "core/record/data_manager.hpp"
 #include "core/rules/data_base_script.hpp"
 #include "core/tables/data_table_manager.hpp"
+#include "enemies/items/pickups.hpp"
 #include "engine/world.hpp"
 #include "lobby/main/game_script_ui.hpp"
 #include "lobby/wallet/game_script_qvn.hpp"
@@ -160,7 +161,11 @@ TEST_F(Craft, FreeWeaponFillsTheFirstGapAndNothingWhenFull) {
     fill_inventory(3);
     EXPECT_EQ(GameScript_UI_Craft::Check_Weapon_Inven(), 4);
     const int gold = wallet().GOLD, dev = rec.Infor_Dev_Weapon;
-    crafter().tocraft_free(12);
+    // A weapon pickup collected while a tab is open closes the tab under its popup.
+    UI::instance->selectbot(UI::Weapon);
+    ASSERT_TRUE(UI::instance->UI_1_STATE_BOOL);
+    items::lobby_wallet().tocraft_free(12);
+    EXPECT_FALSE(UI::instance->UI_1_STATE_BOOL);
     EXPECT_EQ(weapons::WeaponSlot::inventory(rec, 4).key(), 12);
     EXPECT_TRUE(rec.Weapon_Book.at(12));
     EXPECT_EQ(wallet().GOLD, gold);

@@ -255,6 +255,24 @@ TEST_F(WeaponScreen, ADismantleOfALockedWeaponOrNoSlotDoesNothing) {
     EXPECT_EQ(weapons::inventory_count(r), 3);
 }
 
+TEST_F(WeaponScreen, ClosingTheDismantleResultKeepsTheFriendsSubTab) {
+    auto& r = rec();
+    fill(r, 2);
+    screen().SelectInven_2_in(1);  // friend 1's weapons
+    step();
+    ASSERT_EQ(w().State_Weapon_Top, 1);
+    w().State_Weapon_Inven_Number = 2;
+    w().SetUI_Weapon();
+    w().tobreak_end();
+    ASSERT_EQ(weapons::inventory_count(r), 1);
+    run(0.2);
+    ASSERT_EQ(Result_Popup::open_popups().size(), 1u);
+    close_popups();
+    EXPECT_EQ(screen().UI_2_IN_STATE, 1);
+    EXPECT_EQ(w().State_Weapon_Top, 1);
+    EXPECT_EQ(w().State_Weapon_Inven_Number, 0);
+}
+
 // Random equips, locks, upgrades and dismantles never lose or duplicate a weapon: each carries a
 // unique plus-and-option fingerprint only upgrades change, tracked alongside.
 TEST_F(WeaponScreen, RandomActionsKeepEveryWeaponOnceAndTheInventoryCompact) {

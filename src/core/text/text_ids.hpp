@@ -155,7 +155,6 @@ inline constexpr int kTicketEvent = 1074;
 inline constexpr int kVaultGold = 1075;
 
 // Shop pages, package offers and the coupon entry.
-inline constexpr int kGetSkin = 1850;
 inline constexpr int kCouponHint = 1851;
 inline constexpr int kCouponRedeem = 1852;
 inline constexpr int kCouponUnknown = 1853;

@@ -114,6 +114,7 @@ class GameScript_UI : public eng::Component {
     // they are built; an empty one is skipped.
     struct Screens {
         std::function<void(int top)> weapon_top;  // State_Weapon_Top = top, State_Weapon_Inven_Number = 0
+        std::function<void()> weapon_unselect;    // State_Weapon_Inven_Number = 0, the top kept
         std::function<void()> SetUI_Weapon, SetUI_Weapon_Break, SetUI_Weapon_Upgrade, SetUI_Weapon_ChangeSp;
         std::function<void(int top, int skin)> skin_top;  // State_Skin_Top, State_Skin_Inven_Number
         std::function<void()> SetUI_Skin, mix_resets, Check_UI_Btn_Blueprint;

@@ -273,7 +273,6 @@ void GameScript_UI::toclose() {
 void GameScript_UI::tox() {
     UI_0_STATE = Normal;
     SetUI_1();
-    click();
 }
 
 bool GameScript_UI::select(int& state, int n) {

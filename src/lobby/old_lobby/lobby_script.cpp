@@ -120,8 +120,8 @@ void Lobby_Script::SetUI() {
 }
 
 void Lobby_Script::SetUI_Switches() {
-    if (SPRITE_BGM) SPRITE_BGM->sprite = core::prefs().get_int(kMusicOff) != 0 ? "Btn_Off" : "Btn_On";
-    if (SPRITE_EFFECT) SPRITE_EFFECT->sprite = core::prefs().get_int(kSoundOff) != 0 ? "Btn_Off" : "Btn_On";
+    if (SPRITE_BGM) SPRITE_BGM->sprite = core::prefs().get_int(kMusicOff) != 0 ? "BTN_OFF" : "BTN_ON";
+    if (SPRITE_EFFECT) SPRITE_EFFECT->sprite = core::prefs().get_int(kSoundOff) != 0 ? "BTN_OFF" : "BTN_ON";
 }
 
 void Lobby_Script::show_state(int state) {

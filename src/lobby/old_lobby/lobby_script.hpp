@@ -54,7 +54,7 @@ class Lobby_Script : public eng::Component {
     // The views by state, in State's order.
     eng::Ref<eng::Object> UI_NORMAL, UI_OPTION, UI_SERVICES, UI_REVIEW, UI_EXIT, UI_Loading, UI_R_SAVE,
         UI_R_LOAD, UI_INFOR;
-    eng::Ref<ui::Image> SPRITE_BGM, SPRITE_EFFECT;  // "Btn_Off" while the preference is set
+    eng::Ref<ui::Image> SPRITE_BGM, SPRITE_EFFECT;  // "BTN_OFF" while the preference is set
     int Lobby_State = Normal;
 
     Lobby_Script();

@@ -8,6 +8,7 @@
 #include "core/tables/data_table_manager.hpp"
 #include "ui/image.hpp"
 #include "ui/label.hpp"
+#include "ui/pointer.hpp"
 
 namespace lobby {
 
@@ -91,8 +92,8 @@ void BTN_STAGE::start() {
 
 void BTN_STAGE::on_enable() {
     if (!mStarted) return;
-    // A button shown again under a still pointer would otherwise keep its old hover state.
-    on_hover(false);
+    // Coming back under a resting pointer counts as the pointer arriving (or having left).
+    on_hover(world().service<ui::Pointer>().is_highlighted(object()));
     SetUI();
 }
 
@@ -120,10 +121,10 @@ void BTN_STAGE::on_click() { fire(Trigger::OnClick); }
 void BTN_STAGE::on_double_click() { fire(Trigger::OnDoubleClick); }
 void BTN_STAGE::on_hover(bool over) { fire(over ? Trigger::OnMouseOver : Trigger::OnMouseOut); }
 void BTN_STAGE::on_press(bool down) { fire(down ? Trigger::OnPress : Trigger::OnRelease); }
-// Losing the selection counts as the pointer leaving; gaining it only counts for a game controller,
-// which this game does not take.
+// A selection made by touch or mouse is not a hover; only a game pad's counts. Losing it always does.
 void BTN_STAGE::on_select(bool selected) {
-    if (!selected) fire(Trigger::OnMouseOut);
+    if (selected && world().service<ui::Pointer>().scheme() != ui::Scheme::Controller) return;
+    on_hover(selected);
 }
 
 void BTN_STAGE::Send() {

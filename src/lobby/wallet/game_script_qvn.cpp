@@ -345,11 +345,12 @@ void GameScript_QVN::tocraft_free(int weapon_key) {
     r.Weapon_Inven_Locked.at(std::size_t(slot)) = false;
     r.Weapon_Book.at(std::size_t(weapon_key)) = true;
     PlayerData_Save();
-    if (auto* fx = EffectManager::instance.get()) {
-        fx->AudioPlay_Success(0);
-        if (!fx->SystemMessageOb_Get_Weapon.empty() && fx->SystemMessageOb_Get_Weapon[0])
-            fx->Popup(fx->SystemMessageOb_Get_Weapon[0]).send(msg::GetNum_, weapon_key);
-    }
+    EffectManager* fx = EffectManager::instance.get();
+    if (fx) fx->AudioPlay_Success(0);
+    // The open tab closes, as under every other popup that blocks the lobby.
+    if (GameScript_UI* screen = GameScript_UI::instance.get()) screen->toclose();
+    if (fx && !fx->SystemMessageOb_Get_Weapon.empty() && fx->SystemMessageOb_Get_Weapon[0])
+        fx->Popup(fx->SystemMessageOb_Get_Weapon[0]).send(msg::GetNum_, weapon_key);
 }
 
 // ---- spending ----

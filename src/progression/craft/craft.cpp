@@ -112,17 +112,7 @@ void GameScript_UI_Craft::tocraft(int) {
     if (UIEF_W_Script* ef = UIEF_W_Script::instance.get()) ef->Make_UI_Effect(1);
 }
 
-void GameScript_UI_Craft::tocraft_free(int w_numb) {
-    const int slot = Check_Weapon_Inven();
-    if (slot == 0) return;
-    put_weapon(slot, w_numb);
-    GameScript_QVN::instance->PlayerData_Save();
-    EffectManager* fx = EffectManager::instance.get();
-    if (fx) fx->AudioPlay_Success(0);
-    toclose();
-    if (fx && !fx->SystemMessageOb_Get_Weapon.empty() && fx->SystemMessageOb_Get_Weapon[0])
-        fx->Popup(fx->SystemMessageOb_Get_Weapon[0]).send(msg::GetNum_, w_numb);
-}
+void GameScript_UI_Craft::tocraft_free(int w_numb) { GameScript_QVN::instance->tocraft_free(w_numb); }
 
 void GameScript_UI_Craft::tocraft_robot(int) {
     const int robot = GameScript_UI::instance->Craft_Selected_Robot_Number;

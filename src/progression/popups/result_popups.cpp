@@ -216,9 +216,10 @@ void UI_WP_Break::GetNum_(const std::vector<int>& stone_and_count) {
     Index_ = stone_and_count.at(0);
     Numb = stone_and_count.at(1);
     popup_of(*this).on_close = [] {
-        // The dismantled weapon is gone: the weapon tab opens on no selection.
+        // The dismantled weapon is gone: the weapon tab opens on no selection, for the hero or the
+        // friend whose sub-tab stays chosen.
         if (auto* screen = GameScript_UI::instance.get())
-            if (screen->screens.weapon_top) screen->screens.weapon_top(0);
+            if (screen->screens.weapon_unselect) screen->screens.weapon_unselect();
         select_tab(GameScript_UI::Weapon);
     };
     SetUI();

@@ -283,8 +283,7 @@ void Shop_Script::BuySuccess(int itemnum) {
 void Shop_Script::Get_Skin(int numb_) {
     shop::grant_skin(core::record(), numb_);
     if (EffectManager* fx = EffectManager::instance.get()) {
-        fx->SystemMessage(DataTableManager::Instance->GetLanguageData(text::ui::kGetSkin),
-                          EffectManager::kMessageReceived);
+        fx->SystemMessage("GET SKIN", EffectManager::kMessageReceived);
         fx->AudioPlay(1);
     }
     wallet().PlayerData_Save();

@@ -95,6 +95,7 @@ void GameScript_UI_Weapon::awake() {
         eng::Ref<GameScript_UI_Weapon> self = this;
         auto& screens = s->screens;
         screens.weapon_top = [self](int top) { self->set_top(top); };
+        screens.weapon_unselect = [self] { self->State_Weapon_Inven_Number = 0; };
         screens.SetUI_Weapon = [self] { self->SetUI_Weapon(); };
         screens.SetUI_Weapon_Break = [self] { self->SetUI_Weapon_Break(); };
         screens.SetUI_Weapon_Upgrade = [self] { self->SetUI_Weapon_Upgrade(); };

@@ -63,7 +63,7 @@ void room_button(eng::Object& parent, const Room& room, eng::Object& to, Vec2 at
 ui::Image& switch_row(eng::Object& view, int words, ui::Handler handler, eng::Object& to, float y) {
     ui::Label& l = ui_text(view, words, kit::look::kTitle, kit::look::text, {240, 50}, {-200, y});
     l.align = ui::HAlign::Left;
-    auto& image = kit::icon(view, "Btn_On", kSwitch);
+    auto& image = kit::icon(view, "BTN_ON", kSwitch);
     image.object().set_local_position({60, y});
     image.object().add<ui::Button>(std::move(handler), 0, to.ref());
     return image;
