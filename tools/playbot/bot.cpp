@@ -117,6 +117,19 @@ long long shown_price(eng::Object& button) {
     return best;
 }
 
+// A base's experience bonus, and whether it is bought with gems: the base list shows both.
+int base_exp(int base) {
+    const auto& bases = DataTableManager::Instance().refBase;
+    if (!bases.contains(base)) return 0;
+    const RefBase& row = bases.at(base);
+    return row.BASE_ABILITY_INDEX == 4 ? row.BASE_ABILITY_VALUE : 0;
+}
+
+bool base_pays_gems(int base) {
+    const auto& bases = DataTableManager::Instance().refBase;
+    return bases.contains(base) && bases.at(base).BASE_BUY_INDEX == 1;
+}
+
 // What the wallet holds of the currency a button pays in; -1 when the bot cannot tell.
 long long holding(const std::string& h, int n) {
     const GameScript_QVN* w = GameScript_QVN::instance.get();
@@ -130,6 +143,7 @@ long long holding(const std::string& h, int n) {
     if (h == "toupgrade_ability_Material") return material(n - 10);
     if (h == "toupgrade_ability_Sliver") return material(35);
     if (h == "toupgrade_ability_Pupple") return material(39);
+    if (starts("tobuy_base") && base_pays_gems(n)) return w->GEM;
     if (starts("toupgrade_ability") || starts("tolearn_skill") || starts("toupgrade_skill") ||
         starts("tobuy_zombie") || starts("toupgrade_zombie") || starts("tohire") || starts("tobuy_base"))
         return w->GOLD;
@@ -146,6 +160,10 @@ bool in_scroll_list(const eng::Object& o) {
 bool pays_gold(const std::string& h, int n) {
     const GameScript_QVN* w = GameScript_QVN::instance.get();
     return w && h != "toupgrade_ability_LV" && h != "toupgrade_ability_Gem" && holding(h, n) == w->GOLD;
+}
+
+bool pays_gems(const std::string& h, int n) {
+    return h == "toupgrade_ability_Gem" || (h.rfind("tobuy_base", 0) == 0 && base_pays_gems(n));
 }
 
 const core::GameData* record() {
@@ -382,6 +400,7 @@ void Bot::lobby_step() {
         if (draw_blueprints()) last_action_ = now();
         if (craft_weapon()) last_action_ = now();
         if (equip_best_weapon()) last_action_ = now();
+        if (choose_base()) last_action_ = now();
         if (upgrade_weapon()) last_action_ = now();
         next_equip_ = now() + 60;
     }
@@ -449,9 +468,28 @@ bool Bot::shop_round() {
     // panel opens on whichever sub-tab it showed last.
     std::map<Step, const Offer*> last;
     for (const Offer& o : offers) last[o.button] = &o;
+    // An open experience base comes before anything else bought in its currency, which waits for it;
+    // once there is one, a base of another kind is not worth its price.
+    const std::array<int, 2> bases{wanted_base(false), wanted_base(true)};  // for gold, for gems
+    std::array<bool, 2> waiting{};
+    for (const Offer& o : offers)
+        for (std::size_t c = 0; c < 2; ++c)
+            if (o.button.handler == "tobuy_base" && o.button.number == bases[c])
+                waiting[c] = o.price > holding(o.button.handler, o.button.number);
+    const core::GameData* r = record();
+    const bool exp_base_open = bases[0] > 0 || bases[1] > 0 || (r && base_exp(r->Selected_Map_Number) > 0);
     for (const Offer& o : offers) {
         if (last[o.button] != &o) continue;
         const long long have = holding(o.button.handler, o.button.number);
+        const bool is_base = o.button.handler == "tobuy_base";
+        if (is_base && (o.button.number == bases[0] || o.button.number == bases[1]) && o.price <= have) {
+            ranked.emplace_back(0.0, &o);
+            continue;
+        }
+        if (is_base && exp_base_open && base_exp(o.button.number) == 0) continue;
+        if ((waiting[0] && pays_gold(o.button.handler, o.button.number)) ||
+            (waiting[1] && pays_gems(o.button.handler, o.button.number)))
+            continue;
         if (have >= 0 && o.price > have) continue;
         if (saving_gold() && pays_gold(o.button.handler, o.button.number)) continue;
         if (o.button.handler == "toupgrade_zombie" && !zombie_upgrade_worth(o.button.number)) continue;
@@ -545,6 +583,48 @@ bool Bot::upgrade_weapon() {
 bool Bot::saving_gold() const {
     const GameScript_QVN* w = GameScript_QVN::instance.get();
     return saving_for_ > 0 && w && w->GOLD < saving_price_;
+}
+
+// The base a player after levels buys next with gold, or with gems: the open one with the most
+// experience, if it gives more than any base bought; 0 for none.
+int Bot::wanted_base(bool gems) const {
+    const core::GameData* r = record();
+    const DataBaseScript* db = DataBaseScript::instance.get();
+    if (!r || !db) return 0;
+    const auto& bases = DataTableManager::Instance().refBase;
+    int owned = 0;
+    for (const auto& [b, row] : bases)
+        if (r->Map_Unlock.at(std::size_t(b))) owned = std::max(owned, base_exp(b));
+    int best = 0;
+    for (const auto& [b, row] : bases)
+        if (!r->Map_Unlock.at(std::size_t(b)) && base_pays_gems(b) == gems && db->Check_Base_Locked(b) &&
+            base_exp(b) > owned)
+            best = b, owned = base_exp(b);
+    return best;
+}
+
+// Chooses the bought base with the most experience, when another one is chosen (buying a base
+// chooses it).
+bool Bot::choose_base() {
+    const core::GameData* r = record();
+    if (!r) return false;
+    int best = r->Selected_Map_Number;
+    for (const auto& [b, row] : DataTableManager::Instance().refBase)
+        if (r->Map_Unlock.at(std::size_t(b)) && base_exp(b) > base_exp(best)) best = b;
+    if (best == r->Selected_Map_Number || !tap("selectbot", 3, 0.3)) return false;
+    app::ScriptLine open{0, {"open", "toselect_base", std::to_string(best)}, "open"};
+    try {
+        driver_.execute(open);
+    } catch (const std::exception&) {
+        close_panels();
+        return false;
+    }
+    tap("toselect_base", best, 0.3);
+    close_panels();
+    const core::GameData* after = record();
+    if (!after || after->Selected_Map_Number != best) return false;
+    note(fmt::format("chose base {}", best));
+    return true;
 }
 
 // Crafts the best gun the craft grid offers when it fights a quarter better than any gun held. One
@@ -662,7 +742,10 @@ bool Bot::draw_blueprints() {
         }
         return done;
     };
-    if (w->GEM >= kWhiteTen + kGemsKept) any = buy("buy_whitepaper_10x", std::nullopt, 0) || any;
+    // Gems an experience base waits for are kept too.
+    const int base = wanted_base(true);
+    const int kept = kGemsKept + (base ? DataTableManager::Instance().refBase.at(base).BASE_BUY_VALUE : 0);
+    if (w->GEM >= kWhiteTen + kept) any = buy("buy_whitepaper_10x", std::nullopt, 0) || any;
     for (int grade = 5; grade >= 1; --grade) {
         const int paper = db->Get_Material_Index_Blueprint_Star(grade);
         for (int i = 0; i < 4 && w->Now_Material(paper) >= kPapers; ++i) {
@@ -874,6 +957,11 @@ void Bot::track_pace() {
             p.speed = h->ATTACK_SPEED;
             p.zombie = w->MonsterNumb;
             p.zombie_lv = w->Monster_Lv;
+            if (const DataBaseScript* db = DataBaseScript::instance.get())
+                p.exp_bonus = fmt::format(
+                    "{}/{}/{}/{}/{}/{}", db->GetData_Passive_All_Exp(), db->GetData_Passive_Base_Exp(),
+                    db->GetData_Ability_Exp_sliver_Now(), db->Get_Data_Acc_Get_Exp_Per(),
+                    db->GetData_SkinCL_Added_GET_EXP_Now(), db->Get_Data_Manual_Get_Exp_Per());
         }
 }
 
@@ -912,13 +1000,17 @@ void Bot::summary() {
             "wall):{}\n",
             line);
     }
-    fmt::print(out_, "  level  lobby s  fights s  kills  kills/min  exp/kill  damage  speed  zombie\n");
+    // The experience bonuses in per cent: worn skins/base/silver ability/accessory/skin sets/jewels.
+    fmt::print(out_,
+               "  level  lobby s  fights s  kills  kills/min  exp/kill  damage  speed  zombie  exp % "
+               "(skins/base/silver/accessory/sets/jewels)\n");
     for (auto& [lv, p] : pace_) {
         if (lv <= 0 || !levels_.count(lv + 1)) continue;
         const double per_min = p.lobby > 0 ? p.kills * 60 / p.lobby : 0;
         const double per_kill = p.kills > 0 ? LV_Manager::Need_Exp(lv) / p.kills : 0;
-        fmt::print(out_, "  {:5}  {:7.0f}  {:8.0f}  {:5.0f}  {:9.1f}  {:8.1f}  {:6}  {:5.2f}  {}+{}\n", lv,
-                   p.lobby, p.battle, p.kills, per_min, per_kill, p.damage, p.speed, p.zombie, p.zombie_lv);
+        fmt::print(out_, "  {:5}  {:7.0f}  {:8.0f}  {:5.0f}  {:9.1f}  {:8.1f}  {:6}  {:5.2f}  {}+{}  {}\n",
+                   lv, p.lobby, p.battle, p.kills, per_min, per_kill, p.damage, p.speed, p.zombie,
+                   p.zombie_lv, p.exp_bonus);
     }
     fmt::print(out_, "  longest time up to level 20 with nothing bought or fought: {:.0f} s (from {})\n",
                longest_gap_, clock_text(longest_gap_at_));

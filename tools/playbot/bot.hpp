@@ -79,6 +79,8 @@ class Bot {
     bool craft_weapon();
     bool draw_blueprints();
     bool saving_gold() const;
+    int wanted_base(bool gems) const;
+    bool choose_base();
     bool upgrade_weapon();
     bool claim_rewards();
     bool try_battle();
@@ -133,6 +135,7 @@ class Bot {
         int damage = 0;   // the hero's shot damage when the level began
         float speed = 0;  // and its attack speed
         int zombie = 0, zombie_lv = 0;
+        std::string exp_bonus;  // the experience bonuses held then, by source
     };
     std::map<int, LevelPace> pace_;
     double pace_at_ = 0, pace_kills_ = -1;
