@@ -4,9 +4,12 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "engine/log.hpp"
 #include "engine/world.hpp"
@@ -26,6 +29,40 @@ std::string& dir() {
 }
 
 std::string path_of(std::string_view name) { return dir() + "/sound/" + std::string(name) + ".wav"; }
+
+// The length of a plain PCM wave file from its header alone, without reading its samples (the
+// music runs to megabytes); nothing for any other kind of file, which is then read whole.
+std::optional<double> pcm_wave_seconds(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    auto u32 = [](const unsigned char* b) {
+        return Uint32(b[0] | b[1] << 8 | b[2] << 16 | Uint32(b[3]) << 24);
+    };
+    unsigned char riff[12];
+    if (!in.read(reinterpret_cast<char*>(riff), 12) || std::memcmp(riff, "RIFF", 4) != 0 ||
+        std::memcmp(riff + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    Uint32 rate = 0, block = 0;
+    bool pcm = false;
+    unsigned char chunk[8];
+    while (in.read(reinterpret_cast<char*>(chunk), 8)) {
+        const Uint32 size = u32(chunk + 4);
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            unsigned char fmt[16];
+            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return std::nullopt;
+            const int tag = fmt[0] | fmt[1] << 8;
+            pcm = tag == 1 || tag == 3;  // integer or float samples
+            rate = u32(fmt + 4);
+            block = Uint32(fmt[12] | fmt[13] << 8);
+            in.seekg(std::streamoff(size - 16 + (size & 1)), std::ios::cur);
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            if (!pcm || rate == 0 || block == 0) return std::nullopt;
+            return double(size / block) / double(rate);
+        } else {
+            in.seekg(std::streamoff(size + (size & 1)), std::ios::cur);
+        }
+    }
+    return std::nullopt;
+}
 
 // Which voice last started on each mixer channel, across every Audio in the process, so that a
 // voice never halts a channel another has taken since.
@@ -107,8 +144,12 @@ struct Audio::Impl {
                 s.readable = true;
                 s.seconds = double(s.chunk->alen) / (double(freq) * channels * bytes);
             }
+        } else if (const std::optional<double> seconds = pcm_wave_seconds(path)) {
+            // No device to convert for: the header says how long it lasts.
+            s.readable = true;
+            s.seconds = *seconds;
         } else {
-            // No device to convert for: read the file only to know it is sound and how long it lasts.
+            // Some other kind of wave: read it only to know it is sound and how long it lasts.
             SDL_AudioSpec wav;
             Uint8* data = nullptr;
             Uint32 len = 0;

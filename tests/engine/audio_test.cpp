@@ -17,26 +17,41 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A mono 16-bit tone of the given length.
-void write_wav(const fs::path& path, double seconds, int rate = 22050) {
-    const auto samples = std::uint32_t(seconds * rate);
-    const std::uint32_t data = samples * 2;
+// A tone of the given length: mono 16-bit unless asked otherwise; `note` puts an odd-sized chunk
+// of text (padded, as wave files are) between the format and the samples.
+void write_wav(const fs::path& path, double seconds, int rate = 22050, int channels = 1, int bits = 16,
+               bool note = false) {
+    const auto frames = std::uint32_t(seconds * rate);
+    const std::uint32_t block = std::uint32_t(channels * bits / 8), data = frames * block;
+    const std::string text = "made";  // 5 bytes with its end, so one byte of padding
+    const std::uint32_t note_bytes = note ? 8 + std::uint32_t(text.size() + 1) + 1 : 0;
     std::ofstream f(path, std::ios::binary);
     auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
     f.write("RIFF", 4);
-    u32(36 + data);
+    u32(36 + note_bytes + data);
     f.write("WAVEfmt ", 8);
     u32(16);
     u16(1);  // PCM
-    u16(1);  // mono
+    u16(std::uint16_t(channels));
     u32(std::uint32_t(rate));
-    u32(std::uint32_t(rate) * 2);
-    u16(2);
-    u16(16);
+    u32(std::uint32_t(rate) * block);
+    u16(std::uint16_t(block));
+    u16(std::uint16_t(bits));
+    if (note) {
+        f.write("ICMT", 4);
+        u32(std::uint32_t(text.size() + 1));
+        f.write(text.c_str(), std::streamsize(text.size() + 1));
+        f.put('\0');
+    }
     f.write("data", 4);
     u32(data);
-    for (std::uint32_t i = 0; i < samples; ++i) u16(std::uint16_t(std::int16_t((i % 50) * 400 - 10000)));
+    for (std::uint32_t i = 0; i < frames * std::uint32_t(channels); ++i) {
+        if (bits == 8)
+            f.put(char((i % 50) * 4));
+        else
+            u16(std::uint16_t(std::int16_t((i % 50) * 400 - 10000)));
+    }
 }
 
 // The driver under test: SDL's dummy output, or one that cannot exist, which leaves no device.
@@ -157,6 +172,31 @@ TEST_P(AudioTest, AMissingClipIsOneErrorNamingItsFileAndNothingElseFails) {
     EXPECT_TRUE(Audio::clip_exists("theme"));
     EXPECT_FALSE(w.service<Audio>().preload("nope"));  // reported already
     EXPECT_TRUE(log::unexpected_errors().empty());
+}
+
+TEST_P(AudioTest, EveryLayoutOfWaveFileGivesTheSameLength) {
+    struct Case {
+        const char* name;
+        double seconds;
+        int rate, channels, bits;
+        bool note;
+    };
+    const Case cases[] = {
+        {"stereo", 0.3, 44100, 2, 16, false},
+        {"noted", 0.4, 44100, 2, 16, true},
+        {"low", 0.2, 11025, 1, 8, false},
+    };
+    for (const Case& c : cases)
+        write_wav(dir / "sound" / (std::string(c.name) + ".wav"), c.seconds, c.rate, c.channels, c.bits,
+                  c.note);
+    std::ofstream(dir / "sound" / "text.wav") << "not a sound at all";
+    World w;
+    Audio& audio = w.service<Audio>();
+    for (const Case& c : cases) EXPECT_NEAR(audio.clip_seconds(c.name), c.seconds, 0.01) << c.name;
+    EXPECT_EQ(audio.clip_seconds("text"), 0);
+    ASSERT_EQ(log::unexpected_errors().size(), 1u);
+    EXPECT_NE(log::unexpected_errors()[0].find("text.wav"), std::string::npos);
+    log::reset_errors();
 }
 
 TEST_P(AudioTest, RapidFireKeepsOnlyTheNewestFewOfOneClip) {
