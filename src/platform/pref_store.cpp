@@ -139,14 +139,21 @@ void PrefStore::load() {
         if (is_damage(code)) throw Damaged(text);
         throw std::runtime_error(fmt::format("preference store {}: {}", path_, text));
     };
+    // A store made just now has nothing to lose: its switch to the write-ahead log and its table are
+    // made without the disk flushes that guard what a file holds, six on the game's first launch,
+    // which on a busy disk took longer than opening the window. Synchronous mode is set for good
+    // once the table is there.
+    bool fresh = false;
     {
-        // A store made just now has nothing to lose: its switch to the write-ahead log skips the disk
-        // flushes that guard what a file holds, four on the game's first launch, which on a busy
-        // disk took longer than opening the window. Synchronous mode is set for good just below.
         Statement pages(db_, "PRAGMA page_count");
-        if (pages.step() == SQLITE_ROW && sqlite3_column_int64(pages.get(), 0) == 0)
-            sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+        fresh = pages.step() == SQLITE_ROW && sqlite3_column_int64(pages.get(), 0) == 0;
+        if (fresh) sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     }
+    auto set_synchronous = [&] {
+        if (int rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+            rc != SQLITE_OK)
+            fail("setting synchronous mode", sqlite3_extended_errcode(db_));
+    };
     {
         Statement wal(db_, "PRAGMA journal_mode=WAL");
         int rc = wal.step();
@@ -154,8 +161,7 @@ void PrefStore::load() {
         std::string mode = reinterpret_cast<const char*>(sqlite3_column_text(wal.get(), 0));
         if (mode != "wal") eng::log::warning("preference store {} runs in journal mode {}", path_, mode);
     }
-    if (int rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr); rc != SQLITE_OK)
-        fail("setting synchronous mode", sqlite3_extended_errcode(db_));
+    if (!fresh) set_synchronous();
     {
         Statement check(db_, "PRAGMA integrity_check(1)");
         int rc = check.step();
@@ -173,6 +179,7 @@ void PrefStore::load() {
         throw std::runtime_error(
             fmt::format("preference store {} can't be written: {}", path_, sqlite3_errmsg(db_)));
     }
+    if (fresh) set_synchronous();
     Statement all(db_, "SELECT key, value FROM prefs");
     if (!all.ok()) throw Damaged(fmt::format("reading: {}", sqlite3_errmsg(db_)));
     int rc;
