@@ -289,6 +289,9 @@ void Window::run(eng::World& world, Clock* clock) {
     } detach{renderer};
     double last = c.now(), next = last;
     bool first_frame_logged = renderer.frames() > 0;
+    // The sound device waits for the first frame: it and the mixer take a while to open, and sounds
+    // that start before are picked up (eng::Audio::set_device_later).
+    eng::Audio::set_device_later(!first_frame_logged);
     bool asleep = false;
     while (pump(world)) {
         if (impl_->minimised) {
@@ -314,6 +317,8 @@ void Window::run(eng::World& world, Clock* clock) {
             // On the monotonic clock, so that a launch can be timed from outside (bench/launch/run).
             eng::log::info("first frame drawn at {:.6f} s on the monotonic clock", SteadyClock{}.now());
             first_frame_logged = true;
+            eng::Audio::set_device_later(false);
+            if (auto* audio = world.find_service<eng::Audio>()) audio->open_device();
         }
         const double period = 1.0 / std::max(1, world.time().target_fps);
         next += period;

@@ -30,6 +30,55 @@ std::string& dir() {
 
 std::string path_of(std::string_view name) { return dir() + "/sound/" + std::string(name) + ".wav"; }
 
+bool& device_later() {
+    static bool later = false;
+    return later;
+}
+
+// The mixer is opened with the sound device rather than linked: it and the many decoders it
+// brings would otherwise be loaded before the game's first line runs. Null when it is missing.
+struct Mixer {
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+};
+
+const Mixer* mixer() {
+    static const std::optional<Mixer> lib = []() -> std::optional<Mixer> {
+        void* so = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+        if (!so) return std::nullopt;
+        Mixer m;
+        bool whole = true;
+        auto find = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(so, name));
+            whole = whole && fn;
+        };
+        find(m.OpenAudio, "Mix_OpenAudio");
+        find(m.QuerySpec, "Mix_QuerySpec");
+        find(m.AllocateChannels, "Mix_AllocateChannels");
+        find(m.CloseAudio, "Mix_CloseAudio");
+        find(m.LoadWAV_RW, "Mix_LoadWAV_RW");
+        find(m.FreeChunk, "Mix_FreeChunk");
+        find(m.PlayChannelTimed, "Mix_PlayChannelTimed");
+        find(m.Playing, "Mix_Playing");
+        find(m.Volume, "Mix_Volume");
+        find(m.HaltChannel, "Mix_HaltChannel");
+        if (!whole) {
+            SDL_UnloadObject(so);
+            return std::nullopt;
+        }
+        return m;  // kept open for the rest of the run
+    }();
+    return lib ? &*lib : nullptr;
+}
+
 // The length of a plain PCM wave file from its header alone, without reading its samples (the
 // music runs to megabytes); nothing for any other kind of file, which is then read whole.
 std::optional<double> pcm_wave_seconds(const std::string& path) {
@@ -82,6 +131,7 @@ struct Audio::Impl {
         Mix_Chunk* chunk = nullptr;
         double seconds = 0;
         bool readable = false;
+        bool converted = false;  // read for the device, whether or not that worked
     };
     struct Live {
         long long id;
@@ -96,7 +146,8 @@ struct Audio::Impl {
     };
 
     World& world;
-    bool device = false, subsystem = false;
+    const Mixer* mix = nullptr;  // set while there is a device
+    bool opened = false, device = false, subsystem = false;
     int freq = 0, channels = 0, bytes = 0;
     bool muted[2] = {false, false};
     std::map<std::string, Sound, std::less<>> sounds;
@@ -105,41 +156,60 @@ struct Audio::Impl {
     int hook = 0;
 
     explicit Impl(World& w) : world(w) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            log::info("sound is off: {}", SDL_GetError());
-            return;
-        }
-        subsystem = true;
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            log::info("sound is off: {}", Mix_GetError());
-            return;
-        }
-        Uint16 format = 0;
-        Mix_QuerySpec(&freq, &format, &channels);
-        bytes = SDL_AUDIO_BITSIZE(format) / 8;
-        Mix_AllocateChannels(kChannels);
-        device = freq > 0 && channels > 0 && bytes > 0;
+        if (!device_later()) open_device();
     }
 
     ~Impl() {
         if (device) {
             for (auto& v : voices) halt(v);
             for (auto& [name, s] : sounds)
-                if (s.chunk) Mix_FreeChunk(s.chunk);
-            Mix_CloseAudio();
+                if (s.chunk) mix->FreeChunk(s.chunk);
+            mix->CloseAudio();
         }
         if (subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void open_device() {
+        if (opened) return;
+        opened = true;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            log::info("sound is off: {}", SDL_GetError());
+            return;
+        }
+        subsystem = true;
+        const Mixer* m = mixer();
+        if (!m) {
+            log::info("sound is off: the mixer library cannot be opened: {}", SDL_GetError());
+            return;
+        }
+        if (m->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            log::info("sound is off: {}", Mix_GetError());
+            return;
+        }
+        Uint16 format = 0;
+        m->QuerySpec(&freq, &format, &channels);
+        bytes = SDL_AUDIO_BITSIZE(format) / 8;
+        if (freq <= 0 || channels <= 0 || bytes <= 0) {
+            m->CloseAudio();
+            return;
+        }
+        m->AllocateChannels(kChannels);
+        mix = m;
+        device = true;
+        // What started unheard before the device was there is heard from now on.
+        for (Live& v : voices) sound_out(v, load(v.clip));
     }
 
     double now() const { return world.time().unscaled_time; }
 
     const Sound& load(std::string_view name) {
         auto it = sounds.find(name);
-        if (it != sounds.end()) return it->second;
+        if (it != sounds.end() && (!device || it->second.converted)) return it->second;
         Sound s;
         const std::string path = path_of(name);
         if (device) {
-            s.chunk = Mix_LoadWAV(path.c_str());
+            s.converted = true;
+            s.chunk = mix->LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
             if (s.chunk) {
                 s.readable = true;
                 s.seconds = double(s.chunk->alen) / (double(freq) * channels * bytes);
@@ -160,6 +230,14 @@ struct Audio::Impl {
                 SDL_FreeWAV(data);
             }
         }
+        if (it != sounds.end()) {
+            // Known from before the device opened: its length stays what the voices were timed by.
+            if (!s.chunk)
+                log::error("sound clip '{}' cannot be read from {}: {}", name, path, SDL_GetError());
+            it->second.chunk = s.chunk;
+            it->second.converted = true;
+            return it->second;
+        }
         if (!s.readable) log::error("sound clip '{}' cannot be read from {}: {}", name, path, SDL_GetError());
         return sounds.emplace(std::string(name), s).first->second;
     }
@@ -174,7 +252,7 @@ struct Audio::Impl {
     int free_channel() const {
         auto& owners = channel_owners();
         for (int ch = 0; ch < kChannels; ++ch) {
-            if (Mix_Playing(ch)) continue;
+            if (mix->Playing(ch)) continue;
             const bool ours_and_live = owners[std::size_t(ch)].audio == this &&
                                        std::any_of(voices.begin(), voices.end(), [&](const Live& v) {
                                            return v.channel == ch && v.id == owners[std::size_t(ch)].voice;
@@ -192,19 +270,21 @@ struct Audio::Impl {
         if (one_shot && changes_nothing(clip, source, scale, group, ends)) return;
         if (one_shot) drop_oldest_beyond_cap(clip);
         Live v{next_id++, std::string(clip), source, scale, group, one_shot, ends, -1};
-        if (device) {
-            // Every channel busy: the sound goes unheard but still counts as playing.
-            const int ch = free_channel();
-            if (ch >= 0) {
-                v.applied = heard_volume(v);
-                Mix_Volume(ch, v.applied);
-                if (Mix_PlayChannel(ch, s.chunk, loop ? -1 : 0) == ch) {
-                    v.channel = ch;
-                    channel_owners()[std::size_t(ch)] = {this, v.id};
-                }
-            }
-        }
+        if (device) sound_out(v, s);
         voices.push_back(std::move(v));
+    }
+
+    // Puts a voice on a free channel; with every channel busy it goes unheard but still counts as
+    // playing.
+    void sound_out(Live& v, const Sound& s) {
+        const int ch = s.chunk ? free_channel() : -1;
+        if (ch < 0) return;
+        v.applied = heard_volume(v);
+        mix->Volume(ch, v.applied);
+        if (mix->PlayChannelTimed(ch, s.chunk, v.ends == kForever ? -1 : 0, -1) == ch) {
+            v.channel = ch;
+            channel_owners()[std::size_t(ch)] = {this, v.id};
+        }
     }
 
     // Whether a one-shot would only stand in for one just like it: with the clip at its cap and
@@ -238,7 +318,7 @@ struct Audio::Impl {
     void halt(const Live& v) {
         if (v.channel < 0) return;
         const ChannelOwner& o = channel_owners()[std::size_t(v.channel)];
-        if (o.audio == this && o.voice == v.id) Mix_HaltChannel(v.channel);
+        if (o.audio == this && o.voice == v.id) mix->HaltChannel(v.channel);
     }
 
     template <class Pred>
@@ -257,7 +337,7 @@ struct Audio::Impl {
             if (vol == v.applied || v.channel < 0) continue;
             v.applied = vol;
             const ChannelOwner& o = channel_owners()[std::size_t(v.channel)];
-            if (o.audio == this && o.voice == v.id) Mix_Volume(v.channel, vol);
+            if (o.audio == this && o.voice == v.id) mix->Volume(v.channel, vol);
         }
     }
 };
@@ -271,6 +351,8 @@ Audio::Audio(World& world) : impl_(std::make_unique<Impl>(world)) {
 Audio::~Audio() { impl_->world.remove_hook(impl_->hook); }
 
 void Audio::set_asset_dir(std::string d) { dir() = std::move(d); }
+void Audio::set_device_later(bool later) { device_later() = later; }
+void Audio::open_device() { impl_->open_device(); }
 const std::string& Audio::asset_dir() { return dir(); }
 
 bool Audio::clip_exists(std::string_view name) {
@@ -313,7 +395,7 @@ std::vector<Audio::Voice> Audio::playing() const {
     for (auto& v : impl_->voices)
         if (t < v.ends)
             out.push_back({v.clip, v.source, float(impl_->heard_volume(v)) / MIX_MAX_VOLUME,
-                           v.ends == kForever, v.one_shot});
+                           v.ends == kForever, v.one_shot, v.channel >= 0});
     return out;
 }
 

@@ -37,6 +37,12 @@ class Audio {
     // Whether the clip's file is there, without loading it or logging.
     static bool clip_exists(std::string_view name);
 
+    // The game's window has the sound device opened only once its first frame is on screen, as
+    // opening it and the mixer takes a while: until then sounds play unheard, and what still plays
+    // is heard from then on. Elsewhere (tests, tools) each Audio opens it when it is made.
+    static void set_device_later(bool later);
+    // Opens the sound device, once; without one everything stays silent.
+    void open_device();
     bool has_device() const;
     // Holds the sound device still (the mixer's thread then mixes nothing), as while the window is
     // minimised and the world stands still; sounds go on where they were.
@@ -59,6 +65,7 @@ class Audio {
         const AudioSource* source = nullptr;  // null for Audio::play
         float volume = 0;  // as heard: the source's volume, its mute and its group's switch applied
         bool looping = false, one_shot = false;
+        bool heard = false;  // on one of the device's channels
     };
     std::vector<Voice> playing() const;
 

@@ -258,6 +258,37 @@ TEST_P(AudioTest, ABurstInOneFrameEndsAsTheSameNewestFour) {
     EXPECT_EQ(heard().size(), 1u);
 }
 
+TEST_P(AudioTest, SoundsStartedBeforeTheDeviceOpensAreHeardOnceItDoes) {
+    Audio::set_device_later(true);
+    World w;
+    Audio& audio = w.service<Audio>();
+    Audio::set_device_later(false);
+    EXPECT_FALSE(audio.has_device());
+    Object& root = w.create("root");
+    auto& music = root.add<AudioSource>();
+    music.clip = "theme";
+    music.loop = true;
+    music.play();
+    audio.play("shot", 0.5f);
+    audio.play("theme");
+    run(w, 3);  // the theme one-shot (0.25 s) is over before anyone could hear it
+    ASSERT_EQ(audio.playing().size(), 2u);
+    for (auto& v : audio.playing()) EXPECT_FALSE(v.heard);
+
+    audio.open_device();
+    EXPECT_EQ(audio.has_device(), expect_device());
+    ASSERT_EQ(audio.playing().size(), 2u);
+    for (auto& v : audio.playing()) EXPECT_EQ(v.heard, expect_device()) << v.clip;
+    EXPECT_TRUE(music.is_playing());
+    run(w, 3);  // the shot keeps the length it was timed by
+    ASSERT_EQ(audio.playing().size(), 1u);
+    EXPECT_TRUE(audio.playing()[0].looping);
+    audio.open_device();  // once only
+    music.play();
+    EXPECT_EQ(audio.playing().size(), 1u);
+    EXPECT_EQ(audio.playing()[0].heard, expect_device());
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, AudioTest, ::testing::Values("dummy", "no-such-driver"));
 
 }  // namespace
