@@ -893,32 +893,48 @@ void composite(Bitmap& bmp, SDL_Surface* glyphs, int x0, int y0, Color color) {
 }  // namespace
 
 void bleed_edges(Bitmap& bmp) {
-    // One pass is enough: filtering only ever reaches one pixel past the visible edge.
+    // One pass is enough: filtering only ever reaches one pixel past the visible edge. Only clear
+    // pixels change and only seen ones are read, so the pass can work in place.
     const int w = bmp.width, h = bmp.height;
     if (w <= 0 || h <= 0) return;
-    const std::vector<std::uint8_t> src = bmp.rgba;
-    for (int y = 0; y < h; ++y)
+    const std::size_t stride = std::size_t(w) * 4;
+    // Whether anything is seen in each column of the three rows around y, one column either side
+    // of the picture staying clear: most clear pixels have nothing to take.
+    std::vector<std::uint8_t> seen(std::size_t(w) + 2);
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* row = bmp.rgba.data() + std::size_t(y) * stride;
+        const std::uint8_t* rows[3] = {y > 0 ? row - stride : nullptr, row,
+                                       y + 1 < h ? row + stride : nullptr};
         for (int x = 0; x < w; ++x) {
-            std::uint8_t* d = &bmp.rgba[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4];
-            if (d[3] != 0) continue;
+            std::uint8_t any = 0;
+            for (const std::uint8_t* near : rows)
+                if (near) any |= near[std::size_t(x) * 4 + 3];
+            seen[std::size_t(x) + 1] = any;
+        }
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* d = row + std::size_t(x) * 4;
+            const std::uint8_t* around = &seen[std::size_t(x)];
+            if (d[3] != 0 || !(around[0] | around[1] | around[2])) continue;
+            const int x0 = x > 0 ? x - 1 : x, x1 = x + 1 < w ? x + 1 : x;
             int r = 0, g = 0, b = 0, n = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                    const std::uint8_t* s = &src[(std::size_t(ny) * std::size_t(w) + std::size_t(nx)) * 4];
+            for (const std::uint8_t* near : rows) {
+                if (!near) continue;
+                for (int nx = x0; nx <= x1; ++nx) {
+                    const std::uint8_t* s = near + std::size_t(nx) * 4;
                     if (s[3] == 0) continue;
                     r += s[0];
                     g += s[1];
                     b += s[2];
                     ++n;
                 }
+            }
             if (n) {
                 d[0] = std::uint8_t(r / n);
                 d[1] = std::uint8_t(g / n);
                 d[2] = std::uint8_t(b / n);
             }
         }
+    }
 }
 
 Bitmap Fonts::rasterise(const TextLayout& layout, const TextRaster& style) {

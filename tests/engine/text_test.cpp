@@ -1,6 +1,8 @@
 // Colour marks, line breaking and shrinking (on made-up metrics), then the real fonts.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/log.hpp"
 #include "engine/text.hpp"
 
@@ -147,6 +149,29 @@ TEST(Layout, ShrinkTable) {
             EXPECT_LE(l.extent.x, c.bounds.x) << c.text;
         }
     }
+}
+
+// Clear pixels take the mean colour of their seen neighbours, edges and corners included; seen
+// pixels, alpha and pixels two away from anything seen stay as they were.
+TEST(Bleed, ClearPixelsTakeTheirSeenNeighboursColour) {
+    using Px = std::array<int, 4>;
+    const Px clear{9, 9, 9, 0}, red{200, 0, 0, 255}, blue{0, 0, 100, 128};
+    Bitmap bmp{6, 3, {}};
+    for (int i = 0; i < 18; ++i) bmp.rgba.insert(bmp.rgba.end(), clear.begin(), clear.end());
+    auto set = [&](int x, int y, Px p) {
+        for (int c = 0; c < 4; ++c)
+            bmp.rgba[std::size_t((y * 6 + x) * 4 + c)] = std::uint8_t(p[std::size_t(c)]);
+    };
+    set(1, 1, red);
+    set(3, 1, blue);
+    bleed_edges(bmp);
+    const Px r{200, 0, 0, 0}, m{100, 0, 50, 0}, b{0, 0, 100, 0};
+    const Px want[3][6] = {{r, r, m, b, b, clear}, {r, red, m, blue, b, clear}, {r, r, m, b, b, clear}};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 6; ++x)
+            for (int c = 0; c < 4; ++c)
+                EXPECT_EQ(bmp.rgba[std::size_t((y * 6 + x) * 4 + c)], want[y][x][std::size_t(c)])
+                    << x << "," << y << " channel " << c;
 }
 
 TEST(Layout, WithoutShrinkTextOverflows) {
