@@ -906,12 +906,17 @@ struct Renderer::Impl {
         in_frame = true;
         draw_calls = 0;
         clips.clear();
-        SDL_SetRenderDrawColor(device->sdl, 0, 0, 0, 255);
+        // Where the canvas fills the output (bars, if any, under a pixel) clearing to its colour
+        // stands in for drawing it: the first frame then has one kind of draw fewer to prepare.
+        const bool fills = lb.offset.x == 0 && lb.offset.y == 0 && self.background.a >= 1;
+        const SDL_Color under = fills ? to_sdl(self.background) : SDL_Color{0, 0, 0, 255};
+        SDL_SetRenderDrawColor(device->sdl, under.r, under.g, under.b, 255);
         SDL_RenderSetClipRect(device->sdl, nullptr);
         SDL_RenderClear(device->sdl);
         apply_clip();
-        rect_quad(nullptr, {0, 0, float(Renderer::kWidth), float(Renderer::kHeight)}, 0, 0, 1, 1,
-                  self.background);
+        if (!fills)
+            rect_quad(nullptr, {0, 0, float(Renderer::kWidth), float(Renderer::kHeight)}, 0, 0, 1, 1,
+                      self.background);
 
         std::vector<std::pair<std::pair<int, int>, Layer*>> order;
         order.push_back({{0, 0}, nullptr});  // the world
