@@ -42,10 +42,11 @@ struct Room {
     int words;
     eng::Message<> handler;
     const char* sprite;
+    bool scores = false;  // the room still holds the older score screen's buttons
 };
 const std::array<Room, 6> kRooms{{{tid::kTabFirst + 1, msg::toweapon, "g7"},
                                   {tid::kOldCharacters, msg::tochar, "c_1"},
-                                  {tid::kOldStageSelect, msg::toplay, "z1"},
+                                  {tid::kOldStageSelect, msg::toplay, "z1", true},
                                   {tid::kOldMine, msg::tomine, "m_25"},
                                   {tid::kUpgrade, msg::toupgrade, "m_30"},
                                   {tid::kOldArmour, msg::toarmor, "acc_1"}}};
@@ -176,19 +177,30 @@ void build_old_lobby(eng::World& world) {
     canvas.add<Services_Login>();
 }
 
-// A room of the older lobby: its name, what it held, and the way back.
+// A room of the older lobby: its name, what it held, and the way back. The stage room still
+// keeps the older score screen's two buttons: the leaderboards and the achievements.
 void build_page(eng::World& world, const Room& room) {
     auto& canvas = side::canvas_with_backdrop(world, "Old Lobby Page UI");
     add_effect_manager(world, canvas);
     canvas.add<Lobby_Page>();
     auto& view = side::holder(canvas, "Page", ui::kCanvasSize * 0.5f);
+    const bool scores = room.scores;
     kit::panel(view, {760, 460});
     ui_text(view, room.words, kit::look::kBig, kit::look::title, {680, 60}, {0, 170});
-    auto& icon = kit::icon(view, room.sprite, {150, 150});
+    const float side = scores ? 120.f : 150.f;
+    auto& icon = kit::icon(view, room.sprite, {side, side});
     icon.preserve_aspect = true;
-    icon.object().set_local_position({0, 50});
-    ui_text(view, tid::kOldPageEmpty, kit::look::kBody, kit::look::text, {660, 80}, {0, -75});
-    worded_button(view, tid::kBack, kit::Style::Green, msg::tolobby, canvas, {0, -170});
+    icon.object().set_local_position({0, scores ? 70.f : 50.f});
+    ui_text(view, tid::kOldPageEmpty, kit::look::kBody, kit::look::text, {660, 80},
+            {0, scores ? -20.f : -75.f});
+    if (scores) {
+        canvas.add<WORLDSCORE>();
+        worded_button(view, tid::kLeaderboards, kit::Style::Blue, WORLDSCORE::showleaderboard, canvas,
+                      {-150, -100});
+        worded_button(view, tid::kAchievements, kit::Style::Blue, WORLDSCORE::ShowAchieve, canvas,
+                      {150, -100});
+    }
+    worded_button(view, tid::kBack, kit::Style::Green, msg::tolobby, canvas, {0, scores ? -180.f : -170.f});
     add_lobby_music(canvas);
 }
 
