@@ -156,3 +156,6 @@ class WORLDSCORE : public eng::Component {
     static constexpr eng::Message<> ShowAchieve{"ShowAchieve"};
     WORLDSCORE();
 };
+
+// Holds the place of the game-services client's own widget in a services view; it does nothing.
+class Social_Placeholder : public eng::Component {};

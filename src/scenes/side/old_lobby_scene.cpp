@@ -121,6 +121,7 @@ void build_old_lobby(eng::World& world) {
     const bool pages = !lobby.URL_SOCIAL.empty() || !lobby.URL_COMMU.empty();
     const float row = pages ? 80.f : 0.f;
     auto& services = dialog(canvas, "Services", {720, 320 + row}, tid::kOldServices);
+    services.add<Social_Placeholder>();
     const float top = 30 + row / 2;
     worded_button(services, tid::kAchievements, kit::Style::Green, msg::toachieve, canvas, {-150, top});
     worded_button(services, tid::kLeaderboards, kit::Style::Green, msg::toleader, canvas, {150, top});
