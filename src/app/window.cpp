@@ -282,10 +282,14 @@ void Window::run(eng::World& world, Clock* clock) {
     Clock& c = clock ? *clock : steady;
     auto& renderer = world.service<eng::Renderer>();
     renderer.attach(impl_->window);
-    // However the loop ends, the renderer lets go of the window before the window goes.
+    // However the loop ends, the renderer lets go of the window before the window goes, and sound
+    // devices open at once again.
     struct Detach {
         eng::Renderer& r;
-        ~Detach() { r.attach(nullptr); }
+        ~Detach() {
+            r.attach(nullptr);
+            eng::Audio::set_device_later(false);
+        }
     } detach{renderer};
     double last = c.now(), next = last;
     bool first_frame_logged = renderer.frames() > 0;

@@ -140,9 +140,10 @@ struct Audio::Impl {
         float scale;  // the one-shot's or Audio::play's own volume
         SoundGroup group;
         bool one_shot;
-        double ends;       // unscaled world time
-        int channel;       // -1: unheard
-        int applied = -1;  // the mixer volume last set
+        double ends;        // unscaled world time
+        int channel;        // -1: unheard
+        int applied = -1;   // the mixer volume last set
+        bool late = false;  // started unheard, put on the device when it opened: it runs past its end
     };
 
     World& world;
@@ -196,8 +197,16 @@ struct Audio::Impl {
         m->AllocateChannels(kChannels);
         mix = m;
         device = true;
-        // What started unheard before the device was there is heard from now on.
-        for (Live& v : voices) sound_out(v, load(v.clip));
+        // Clips read before are made ready for the device, and what started unheard is heard from
+        // now on, from its start.
+        for (auto& [name, sound] : sounds)
+            if (sound.readable) load(name);
+        const double t = now();
+        for (Live& v : voices) {
+            if (t >= v.ends) continue;
+            sound_out(v, load(v.clip));
+            v.late = v.channel >= 0;
+        }
     }
 
     double now() const { return world.time().unscaled_time; }
@@ -231,12 +240,15 @@ struct Audio::Impl {
             }
         }
         if (it != sounds.end()) {
-            // Known from before the device opened: its length stays what the voices were timed by.
-            if (!s.chunk)
+            // Known from before the device opened: a length it had stays what voices were timed by,
+            // and a clip that could not be read then has been reported already.
+            Sound& known = it->second;
+            if (known.readable && !s.chunk)
                 log::error("sound clip '{}' cannot be read from {}: {}", name, path, SDL_GetError());
-            it->second.chunk = s.chunk;
-            it->second.converted = true;
-            return it->second;
+            if (!known.readable && s.chunk) known = s;
+            known.chunk = s.chunk;
+            known.converted = true;
+            return known;
         }
         if (!s.readable) log::error("sound clip '{}' cannot be read from {}: {}", name, path, SDL_GetError());
         return sounds.emplace(std::string(name), s).first->second;
@@ -331,7 +343,11 @@ struct Audio::Impl {
     // Once a frame: drops what has ended and passes volume changes to the mixer.
     void refresh() {
         const double t = now();
-        std::erase_if(voices, [&](const Live& v) { return t >= v.ends; });
+        std::erase_if(voices, [&](const Live& v) {
+            if (t < v.ends) return false;
+            if (v.late) halt(v);  // a voice on time ends with its channel
+            return true;
+        });
         for (auto& v : voices) {
             const int vol = heard_volume(v);
             if (vol == v.applied || v.channel < 0) continue;

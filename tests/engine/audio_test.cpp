@@ -271,11 +271,15 @@ TEST_P(AudioTest, SoundsStartedBeforeTheDeviceOpensAreHeardOnceItDoes) {
     music.play();
     audio.play("shot", 0.5f);
     audio.play("theme");
-    run(w, 3);  // the theme one-shot (0.25 s) is over before anyone could hear it
+    audio.play("nope");  // one error now, and none again once the device is there
+    run(w, 3);           // the theme one-shot (0.25 s) is over before anyone could hear it
     ASSERT_EQ(audio.playing().size(), 2u);
     for (auto& v : audio.playing()) EXPECT_FALSE(v.heard);
 
     audio.open_device();
+    audio.play("nope");
+    EXPECT_EQ(log::unexpected_errors().size(), 1u);
+    log::reset_errors();
     EXPECT_EQ(audio.has_device(), expect_device());
     ASSERT_EQ(audio.playing().size(), 2u);
     for (auto& v : audio.playing()) EXPECT_EQ(v.heard, expect_device()) << v.clip;
