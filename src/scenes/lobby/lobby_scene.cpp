@@ -29,6 +29,7 @@
 #include "scenes/lobby/tutorial.hpp"
 #include "scenes/services/ads_screens.hpp"
 #include "scenes/services/services_ui.hpp"
+#include "services/etc_manager.hpp"
 #include "ui/canvas.hpp"
 #include "ui/layout.hpp"
 #include "ui/tween.hpp"
@@ -623,8 +624,8 @@ eng::Object& card(eng::Object& o, const std::string& text, Vec2 size = kCard) {
 }
 
 ui::Button& card_button(eng::Object& c, const std::string& text, kit::Style style, ui::Handler h, float x,
-                        eng::Object& target) {
-    ui::Button& b = kit::button(c, text, style, std::move(h), 0, {240, 64});
+                        eng::Object& target, float width = 240) {
+    ui::Button& b = kit::button(c, text, style, std::move(h), 0, {width, 64});
     b.target = target.ref();
     b.object().set_local_position({x, -kCard.y / 2 + 60});
     return b;
@@ -645,8 +646,14 @@ void build_overlays(eng::Object& root, UI& s, eng::Object& relay) {
 
     eng::Object& exit = overlay(root, "Overlay_Exit", kit::look::kDim);
     eng::Object& ec = card(exit, info(text::info::kExitConfirm));
-    card_button(ec, words(text::ui::kQuitGame), kit::Style::Red, "toexit", -140, s.object());
-    card_button(ec, words(text::ui::kNo), kit::Style::Green, UI::tox_msg, 140, s.object());
+    // The makers' other games sit between the two answers, when there is an address for them.
+    const bool more = Etc_Manager::instance && !Etc_Manager::instance->URL_MOREGAMES.empty();
+    const float answer_x = more ? 200.f : 140.f, answer_w = more ? 180.f : 240.f;
+    card_button(ec, words(text::ui::kQuitGame), kit::Style::Red, "toexit", -answer_x, s.object(), answer_w);
+    if (more)
+        card_button(ec, words(text::ui::kMoreGames), kit::Style::Blue, "tomoregames", 0, s.object(),
+                    answer_w);
+    card_button(ec, words(text::ui::kNo), kit::Style::Green, UI::tox_msg, answer_x, s.object(), answer_w);
     close_x(ec, s.object());
     s.UI_2_EXIT = exit;
 

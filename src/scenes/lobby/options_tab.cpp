@@ -13,6 +13,7 @@
 #include "scenes/kit/kit.hpp"
 #include "services/coupons/coupons.hpp"
 #include "services/etc_manager.hpp"
+#include "services/social_manager.hpp"
 #include "ui/image.hpp"
 #include "ui/label.hpp"
 #include "ui/layout.hpp"
@@ -190,6 +191,10 @@ void build_account(Builder& b, eng::Object& list) {
     b.button(cloud, tx::kSavedGames, kit::Style::Orange, msg::toload_new);
     b.button(cloud, tx::kLeaderboards, kit::Style::Blue, msg::toleader);
     b.button(cloud, tx::kAchievements, kit::Style::Blue, msg::toachieve);
+    // Each leaderboard on its own.
+    auto& boards = kit::row(list, 12, kSmallButton.y);
+    for (int board = 0; board < SocialManager::kBoards; ++board)
+        b.button(boards, tx::kBoardNameFirst + board, kit::Style::Grey, msg::toleader_select, board);
 
     auto& more = kit::row(list, 12, kSmallButton.y);
     b.button(more, tx::kTutorial, kit::Style::Green, msg::totutorial);
