@@ -208,12 +208,14 @@ TEST_F(Results, ScrollsUnlockTheirWeaponOnceAndTheDoublingGivesBlueprints) {
     EXPECT_EQ(data->Item_Material.at(33), 2);
 }
 
-TEST_F(Results, OnlyTheLastWeaponWonIsStored) {
+TEST_F(Results, OnlyTheLastWeaponWonBeforeTheResultIsStored) {
     hunting();
     build();
     battle->GetWeapon(5);
     battle->GetWeapon(9);
     battle->Clear_Save();
+    battle->GetWeapon(7);  // after the result: a battle stores one weapon at most
+    EXPECT_EQ(battle->getweapon_index, 9);
     int held = 0;
     for (int slot = 1; slot < 50; ++slot)
         if (data->Weapon_Inven.at(std::size_t(slot)) != 0) {

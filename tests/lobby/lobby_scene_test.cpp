@@ -13,6 +13,7 @@
 #include "core/record/data_manager.hpp"
 #include "core/rules/data_base_script.hpp"
 #include "core/timers/data_stream_manager.hpp"
+#include "engine/audio.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "lobby/main/game_script_ui.hpp"
@@ -191,3 +192,19 @@ TEST_F(LobbyScene, TicketsComeOneAtATimeOnClocksThatARestartKeeps) {
 }
 
 }  // namespace
+
+// The idle fight behind the lobby is heard as a battle is: shots and hits on their players.
+TEST_F(LobbyScene, TheIdleFightIsHeard) {
+    open();
+    game->prefs().set_int("autooff", 1);  // the hero fires by himself
+    bool shot = false, hit = false;
+    for (int i = 0; i < 60 * 30 && !(shot && hit); ++i) {
+        step();
+        for (const auto& v : game->world().service<eng::Audio>().playing()) {
+            shot = shot || v.clip.rfind("shot_", 0) == 0;
+            hit = hit || v.clip.rfind("hit", 0) == 0;
+        }
+    }
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(hit);
+}

@@ -78,9 +78,13 @@ void GameScript_Hunting::GetMaterial(int gm_index, int gm_numb_) {
 }
 
 void GameScript_Hunting::GetWeapon(int w_numb_) {
+    // A battle stores one weapon at most: once the result holds one, a later win is not kept.
+    if (weapon_stored_) {
+        eng::log::info("weapon {} won after the result's weapon: not kept", w_numb_);
+        return;
+    }
     weapon_get_bool = true;
     getweapon_index = w_numb_;
-    weapon_stored_ = false;
     Credit_Late();
 }
 

@@ -55,6 +55,7 @@ const std::vector<std::string> kPickupClips = {"coin", "pickup_item", "gem", "pi
 const std::vector<std::string> kAttackClips = {"zombie_attack", "hit_wall",       "boss_roar",
                                                "boss_land",     "zombie_groan_1", "zombie_groan_2",
                                                "zombie_groan_3"};
+static_assert(kAttackSoundWallHit == 1 && kAttackSoundGroan == 5, "hit_wall and zombie_groan_2 above");
 
 eng::SpriteRenderer& sprite(eng::Object& o, std::string name, int order, float scale) {
     auto& r = o.add<eng::SpriteRenderer>(std::move(name), order);

@@ -46,6 +46,9 @@ eng::Template skill_name_template();
 
 // The ObManager object, its lists filled, under `parent`.
 eng::Object& add_shot_registry(eng::World& world, eng::Object& parent);
+// Places in the attack players' clip list (INGAME_SFX_ATTACK::ATTACK_SOUND_NUM).
+inline constexpr int kAttackSoundWallHit = 1, kAttackSoundGroan = 5;
+
 // Every battle sound and effect player under `parent`, with their clip lists. `ui_root` is the
 // interface root that skill names are placed on.
 eng::Object& add_effect_players(eng::World& world, eng::Object& parent, eng::Camera* field_camera,

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle/fx/sound_players.hpp"
 #include "core/tables/data_table_manager.hpp"
 #include "enemies/zombie/enemy_hunting.hpp"
 #include "enemies/zombie/looks.hpp"
@@ -11,6 +12,7 @@
 #include "engine/renderer.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
+#include "scenes/battle/shots.hpp"
 
 namespace scenes {
 
@@ -256,7 +258,7 @@ eng::Template zombie_attack_template(bool ranged) {
                     auto& look = sprite(o, "bullet_energy_1", 45, {0.6f, 0.36f});
                     look.color = eng::Color{0.55f, 1, 0.3f, 1};
                     look.flip_x = true;
-                    o.add<enemies::Sound_On_Start>("zombie_groan_2", 0.5f);
+                    o.add<INGAME_SFX_ATTACK>().ATTACK_SOUND_NUM = kAttackSoundGroan;
                 }
                 (void)world;
             }};
@@ -272,7 +274,7 @@ eng::Template zombie_wall_hit_template() {
                     .color("", {{0, eng::colors::white}, {0.25f, eng::colors::white.with_alpha(0)}});
                 anim.add(std::move(pop));
                 anim.default_clip = "pop";
-                o.add<enemies::Sound_On_Start>("hit_wall", 0.6f);
+                o.add<INGAME_SFX_ATTACK>().ATTACK_SOUND_NUM = kAttackSoundWallHit;
                 o.destroy(0.3);
             }};
 }

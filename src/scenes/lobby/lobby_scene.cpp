@@ -19,6 +19,7 @@
 #include "lobby/wallet/game_script_qvn.hpp"
 #include "progression/draws/draws.hpp"
 #include "scenes/battle/items.hpp"
+#include "scenes/battle/shots.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/lobby/field.hpp"
 #include "scenes/lobby/hero_tab.hpp"
@@ -720,6 +721,8 @@ void build_lobby(eng::World& world) {
     canvas.add<ui::Canvas>().order = 10;
     eng::Object& root = node(canvas, "Root", ui::kCanvasSize);
     root.need<ui::Widget>().pivot = {0, 0};
+    // The idle fight sounds and shows its skill names as a battle does.
+    add_effect_players(world, field, eng::Camera::find_main(world), &canvas);
 
     eng::Object& screen_ob = world.create("GameScript_UI", &root);
     screen_ob.add<ui::Widget>().size = {0, 0};
