@@ -58,7 +58,8 @@ const char* const kScenes[] = {"0_Logo",
                                "GDPR_Old",
                                "Comic_Book",
                                "Comic_Timed",
-                               "3_Lobby"};
+                               "3_Lobby",
+                               "7_Select"};
 
 class Screens : public ::testing::TestWithParam<int> {
   protected:

@@ -487,6 +487,7 @@ inline constexpr int kOldServices = 4304;
 inline constexpr int kOldInfo = 4305;
 inline constexpr int kOldSocial = 4306;
 inline constexpr int kOldPageEmpty = 4307;
+inline constexpr int kOldPageScores = 4318;  // the stage room, which kept its score buttons
 inline constexpr int kOldAbout = 4308;
 inline constexpr int kOldExit = 4309;
 inline constexpr int kOldConsentThanks = 4310;

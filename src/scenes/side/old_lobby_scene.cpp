@@ -192,8 +192,8 @@ void build_page(eng::World& world, const Room& room) {
     auto& icon = kit::icon(view, room.sprite, {side, side});
     icon.preserve_aspect = true;
     icon.object().set_local_position({0, scores ? 75.f : 50.f});
-    ui_text(view, tid::kOldPageEmpty, kit::look::kBody, kit::look::text, {660, 80},
-            {0, scores ? -25.f : -75.f});
+    ui_text(view, scores ? tid::kOldPageScores : tid::kOldPageEmpty, kit::look::kBody, kit::look::text,
+            {660, 80}, {0, scores ? -25.f : -75.f});
     if (scores) {
         canvas.add<WORLDSCORE>();
         worded_button(view, tid::kLeaderboards, kit::Style::Blue, WORLDSCORE::showleaderboard, canvas,
